@@ -19,7 +19,9 @@ plat::MsgAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::
   }
   Answer a = answers_.front();
   answers_.pop_front();
-  if (!a.text.empty()) EXPECT_EQ(a.text, text);
+  if (!a.text.empty()) {
+    EXPECT_EQ(a.text, text);
+  }
   return a.answer;
 }
 
