@@ -1,0 +1,234 @@
+#include "common/u063skaleZaw.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "common/ClassificationFormat.h"
+#include "platform/AnsiString.h"
+#include "platform/TextFile.h"
+
+namespace common {
+
+// ---- Text and code helpers ----
+
+std::string PunctuationToSpaces(std::string_view S) {
+  static constexpr std::string_view Punctuation = ".,:;?\\()\"!@#$%*+=";
+  std::string r(S);
+  for (char& c : r)
+    if (Punctuation.find(c) != std::string_view::npos) c = ' ';
+  return r;
+}
+
+bool CodeWithin(std::string_view Group, std::string_view Code, int32_t Length) {
+  if (Length >= 0) {
+    // The index builder's form: the first Length characters of both codes; a shorter code
+    // simply ends early, which counts as a difference.
+    Group = Group.substr(0, std::min<size_t>(Group.size(), static_cast<size_t>(Length)));
+    Code = Code.substr(0, std::min<size_t>(Code.size(), static_cast<size_t>(Length)));
+  }
+  size_t p = 0;
+  while (p < Group.size() && p < Code.size() && Group[p] == Code[p]) ++p;
+  return std::all_of(Group.begin() + static_cast<std::ptrdiff_t>(p), Group.end(),
+                     [](char c) { return c == '0'; });
+}
+
+std::string ZeroPadLeft(std::string_view S, int32_t Width) {
+  std::string r(S);
+  for (char& c : r) {
+    if (c != ' ') break;
+    c = '0';
+  }
+  if (Width > 0 && r.size() < static_cast<size_t>(Width))
+    r.insert(0, static_cast<size_t>(Width) - r.size(), '0');
+  return r;
+}
+
+bool IsBlank(std::string_view S) {
+  return std::all_of(S.begin(), S.end(), [](char c) { return c == ' '; });
+}
+
+TWordKey WordIndexKeyParts(std::string_view W) {
+  TWordKey k;
+  bool bracket = false;
+  k.Word.reserve(W.size());
+  for (char c : W) {
+    if (c == '[' || c == ']')
+      bracket = true;
+    else
+      k.Word.push_back(c);
+  }
+  k.Marked = bracket && !k.Word.empty();
+  return k;
+}
+
+std::string WordIndexKey(std::string_view W) {
+  TWordKey k = WordIndexKeyParts(W);
+  if (k.Marked) k.Word.push_back(WordKeyMark);
+  return std::move(k.Word);
+}
+
+// ---- Occupational scale table ----
+
+plat::SortedStringList<TSkalaKat> ScaleList;
+
+void BuildScaleList() {
+  plat::SortedStringList<TSkalaKat> list;
+  list.Reserve(ScaleTable.size());
+  for (const TScaleTableRow& row : ScaleTable) {
+    auto s = std::make_unique<TSkalaKat>();
+    s->Code = row[0];
+    for (int i = 0; i < ScaleCount; ++i) {
+      std::string_view v = row[static_cast<size_t>(i) + 1];
+      s->Values[static_cast<size_t>(i)] = v.empty() ? std::string(ScaleNoValue) : std::string(v);
+    }
+    std::string code = s->Code;
+    list.Append(code, std::move(s));
+  }
+  list.Sort();
+  ScaleList = std::move(list);
+}
+
+TSkalaKat* FindScaleRow(std::string_view Code) {
+  int i;
+  return ScaleList.Find(Code, i) ? ScaleList.Objects(i) : nullptr;
+}
+
+// ---- Date and time stamps ----
+
+std::string MonthNameEn(int32_t M) {
+  static constexpr const char* Names[12] = {"January", "February", "March",     "April",
+                                            "May",     "June",     "July",      "August",
+                                            "September", "October", "November", "December"};
+  return M >= 1 && M <= 12 ? Names[M - 1] : "";
+}
+
+namespace {
+
+std::string TwoDigits(int v) {
+  std::string s = plat::IntToStr(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+}  // namespace
+
+std::string DateTimeStamp(plat::TDateTime T) {
+  plat::DateTimeParts p = plat::DecodeDateTime(T);
+  return MonthNameEn(p.month) + " " + plat::IntToStr(p.day) + ", " + plat::IntToStr(p.year) +
+         " at " + TwoDigits(p.hour) + ":" + TwoDigits(p.minute) + ":" + TwoDigits(p.second);
+}
+
+std::string CompactTimeStamp(plat::TDateTime T) {
+  plat::DateTimeParts p = plat::DecodeDateTime(T);
+  return plat::IntToStr(p.year) + TwoDigits(p.month) + TwoDigits(p.day) + TwoDigits(p.hour) +
+         TwoDigits(p.minute);
+}
+
+// ---- Tagged field writer ----
+
+namespace {
+
+bool IsBreakChar(char c) { return c == ' ' || c == ',' || c == '.'; }
+
+// A line that starts at position p (0-based) of S would, once trimmed, begin with "#" and a
+// tag letter, so a reader would take it for a category or field line. Looks past the line's
+// possible end, which errs only on the safe side.
+bool StartsLikeTag(std::string_view S, size_t p) {
+  while (p < S.size() && static_cast<unsigned char>(S[p]) <= 32) ++p;
+  if (p + 1 >= S.size() || S[p] != '#') return false;
+  TLineKind kind = BodyLineKind(S.substr(p, 2));
+  return kind == TLineKind::Category || IsFieldLine(kind);
+}
+
+}  // namespace
+
+void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<std::string>& Lines) {
+  const std::string prefix = "#" + std::string(Tag) + "=";
+  const std::string S = plat::Trim(Text);
+  const size_t n = S.size();
+  if (n == 0) {
+    Lines.push_back(prefix);
+    return;
+  }
+  // 0-based positions: a is the current line's start, k the position examined. The prefix
+  // counts as 3 columns on the first line.
+  size_t a = 0, k = 1;
+  size_t forcedEnd = std::string::npos;  // see the last resort below
+  auto column = [&](size_t pos) { return a == 0 ? pos + 4 : pos - a + 1; };
+  auto emit = [&](size_t end) {  // writes S[a..end]
+    std::string line = std::string(S.substr(a, end - a + 1));
+    if (a == 0) line = prefix + line;
+    Lines.push_back(plat::Trim(line));
+  };
+  for (;;) {
+    if (forcedEnd != std::string::npos) {
+      // The line holds only control characters or blanks and a "#": trimmed, a lone "#".
+      emit(forcedEnd);
+      a = forcedEnd + 1;
+      k = a;
+      forcedEnd = std::string::npos;
+      if (a >= n) return;
+      continue;
+    }
+    if (k < n && column(k) == 81) {
+      // Length cut: at the last break character before k, else at k itself.
+      size_t end = k;
+      for (size_t b = k; b-- > a;)
+        if (IsBreakChar(S[b])) {
+          end = b;
+          break;
+        }
+      if (end + 1 < n && StartsLikeTag(S, end + 1)) {
+        // Break elsewhere: an earlier break character, else inside a word, so that the next
+        // line starts with something that is no tag.
+        size_t better = std::string::npos;
+        for (size_t b = end; b-- > a;)
+          if (IsBreakChar(S[b]) && !StartsLikeTag(S, b + 1)) {
+            better = b;
+            break;
+          }
+        if (better == std::string::npos)
+          for (size_t c = k + 1; c-- > a;)
+            if (!StartsLikeTag(S, c + 1)) {
+              better = c;
+              break;
+            }
+        if (better == std::string::npos) {
+          // Only blanks or control characters lie between here and the "#": whatever the
+          // cut, the next line would start with the tag, so that line ends at the "#" alone.
+          better = k;
+          size_t h = k + 1;
+          while (static_cast<unsigned char>(S[h]) <= 32) ++h;
+          forcedEnd = h;
+        }
+        end = better;
+      }
+      emit(end);
+      if (end + 1 >= n) return;
+      a = end + 1;
+      k = a;
+      continue;
+    }
+    if (k >= n || S[k] == ';') {
+      if (k + 1 < n && StartsLikeTag(S, k + 1)) {
+        // Ending the line at this ";" would start the next one with a tag: go on instead.
+        ++k;
+        continue;
+      }
+      size_t end = std::min(k, n - 1);
+      emit(end);
+      if (end + 1 >= n) return;
+      a = end + 1;
+      k = a + 1;
+      continue;
+    }
+    ++k;
+  }
+}
+
+void WriteTaggedField(plat::AtomicTextFile& F, const std::string& Tag, const std::string& Text) {
+  std::vector<std::string> lines;
+  TaggedFieldLines(Tag, Text, lines);
+  for (const std::string& line : lines) F.WriteLine(line);
+}
+
+}  // namespace common
