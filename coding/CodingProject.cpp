@@ -450,3 +450,16 @@ bool ReadCodingParameters(CodingWindow& window) {
 }
 
 }  // namespace coding
+
+namespace coding {
+
+std::string ScaleValue(std::string_view code, int scaleNo) {
+  if (common::IsBlank(code)) return "   ";
+  // The not-applicable code has its own value on every scale, also when the table lists it.
+  if (code == NotApplicableCode) return std::string(ScaleNotApplicable);
+  const common::TSkalaKat* row = common::FindScaleRow(code);
+  if (!row || scaleNo < 1 || scaleNo > common::ScaleCount) return common::ScaleNoValue;
+  return row->Values[static_cast<size_t>(scaleNo - 1)];
+}
+
+}  // namespace coding

@@ -1,0 +1,376 @@
+#include "coding/DataFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "coder/UiTexts.h"
+#include "coding/Categories.h"
+#include "coding/CodingProject.h"
+#include "coding/CodingWindow.h"
+#include "common/u063skaleZaw.h"
+#include "platform/AnsiString.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/TextFile.h"
+
+namespace coding {
+
+TRespondentList Respondents;
+
+// ---- Answers ----
+
+TZawod::TZawod(bool applicable)
+    : Applicable(applicable), kind_(applicable ? Kind::None : Kind::NotApplicable) {}
+
+std::string_view TZawod::Code() const {
+  switch (kind_) {
+    case Kind::Category: return category_->Code;
+    case Kind::NotApplicable: return NotApplicableCode;
+    case Kind::Missing: return MissingCode;
+    case Kind::None: break;
+  }
+  return {};
+}
+
+std::string_view TZawod::CodeLabel() const {
+  switch (kind_) {
+    case Kind::Category: return category_->Name;
+    case Kind::NotApplicable: return NotApplicableLabel;
+    case Kind::Missing: return MissingLabel;
+    case Kind::None: break;
+  }
+  return {};
+}
+
+void TZawod::SetCategory(const TKat& category) {
+  category_ = &category;
+  kind_ = Kind::Category;
+}
+
+void TZawod::SetNotApplicable() {
+  category_ = nullptr;
+  kind_ = Kind::NotApplicable;
+}
+
+void TZawod::SetMissing() {
+  category_ = nullptr;
+  kind_ = Kind::Missing;
+}
+
+void TZawod::ClearCode() {
+  category_ = nullptr;
+  kind_ = Kind::None;
+}
+
+bool TZawod::AssignCode(std::string_view code) {
+  if (common::IsBlank(code)) {
+    ClearCode();
+  } else if (code == NotApplicableCode) {
+    SetNotApplicable();
+  } else if (code == MissingCode) {
+    SetMissing();
+  } else {
+    int i = 0;
+    // Codes are digits, for which the list's order and equality are plain character ones.
+    if (!Categories.Find(code, i) || Categories.Objects(i)->Code != code) return false;
+    SetCategory(*Categories.Objects(i));
+  }
+  return true;
+}
+
+// ---- Respondents ----
+
+void TOsoba::UpdateHasApplicable() {
+  HasApplicable = std::any_of(Occupations.begin(), Occupations.end(),
+                              [](const TZawod& a) { return a.Applicable; });
+}
+
+namespace {
+
+constexpr uint32_t LabelBit = 0x80000000u;
+
+bool IsLabelled(const TDokumZaw& v, int n) {
+  return v.FieldStart[n] > 0 && v.FieldAnswers[n].Count() > 0;
+}
+
+// Filter rule: no filter, a range of zero-filled values, or any character but a blank.
+bool PassesFilter(const TDokumZaw& v, std::string_view record) {
+  if (v.FilterStart <= 0) return true;
+  std::string_view t = plat::CopyView(record, v.FilterStart, v.FilterWidth);
+  if (v.FilterLow.empty()) return !common::IsBlank(t);
+  std::string padded = common::ZeroPadLeft(t, v.FilterWidth);
+  return v.FilterLow <= padded && padded <= v.FilterHigh;
+}
+
+}  // namespace
+
+std::string_view TOsoba::FieldValue(size_t k, int n) const {
+  if (k >= Variables.size() || n < 1 || n > MaxInfoFields) return {};
+  const TDokumZaw& v = *Variables[k];
+  if (v.FieldStart[n] <= 0) return {};
+  if (v.FieldAnswers[n].Count() == 0) return plat::CopyView(record_, v.FieldStart[n], v.FieldWidth[n]);
+  size_t slot = 0;
+  for (size_t kk = 0; kk < k; ++kk)
+    for (int nn = 1; nn <= MaxInfoFields; ++nn) slot += IsLabelled(*Variables[kk], nn);
+  for (int nn = 1; nn < n; ++nn) slot += IsLabelled(v, nn);
+  uint32_t ref = labelRefs_[slot];
+  if (ref & LabelBit) return v.FieldAnswers[n].Objects(static_cast<int>(ref & ~LabelBit))->Text;
+  return std::string_view(record_.data() + ref, static_cast<size_t>(v.FieldWidth[n]));
+}
+
+// Record texts and answers in large blocks: one allocation per block instead of several per
+// record.
+struct TRespondentList::Store {
+  static constexpr size_t BlockSize = size_t{4} << 20;
+  std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
+  char* next = nullptr;
+  size_t left = 0;
+
+  void* Allocate(size_t bytes) {
+    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (bytes > left) {
+      size_t size = std::max(BlockSize, bytes);
+      blocks.emplace_back(new std::max_align_t[size / sizeof(std::max_align_t) + 1]);
+      next = reinterpret_cast<char*>(blocks.back().get());
+      left = size;
+    }
+    void* p = next;
+    next += bytes;
+    left -= bytes;
+    return p;
+  }
+};
+
+TRespondentList::TRespondentList() : store_(std::make_unique<Store>()) {}
+TRespondentList::~TRespondentList() = default;
+
+void TRespondentList::Clear() {
+  people_.clear();
+  store_ = std::make_unique<Store>();
+}
+
+TOsoba& TRespondentList::AddRecord(std::string_view record) {
+  // Field rule: labelled fields are looked up now; a value without a label is kept
+  // zero-filled, past the record's text when it differs from what the record holds.
+  refs_.clear();
+  extra_.clear();
+  for (const auto& var : Variables) {
+    for (int n = 1; n <= MaxInfoFields; ++n) {
+      if (!IsLabelled(*var, n)) continue;
+      std::string_view raw = plat::CopyView(record, var->FieldStart[n], var->FieldWidth[n]);
+      std::string padded = common::ZeroPadLeft(raw, var->FieldWidth[n]);
+      int i = 0;
+      if (var->FieldAnswers[n].Find(padded, i)) {
+        refs_.push_back(LabelBit | static_cast<uint32_t>(i));
+      } else if (padded == raw) {
+        refs_.push_back(static_cast<uint32_t>(var->FieldStart[n] - 1));
+      } else {
+        refs_.push_back(static_cast<uint32_t>(record.size() + extra_.size()));
+        extra_ += padded;
+      }
+    }
+  }
+
+  const size_t answers = Variables.size();
+  const size_t answerBytes = answers * sizeof(TZawod);
+  const size_t refBytes = refs_.size() * sizeof(uint32_t);
+  char* block = static_cast<char*>(store_->Allocate(answerBytes + refBytes + record.size() + extra_.size()));
+  auto* answer = reinterpret_cast<TZawod*>(block);
+  for (size_t k = 0; k < answers; ++k) new (answer + k) TZawod(PassesFilter(*Variables[k], record));
+  auto* refs = reinterpret_cast<uint32_t*>(block + answerBytes);
+  if (refBytes) std::memcpy(refs, refs_.data(), refBytes);
+  char* text = block + answerBytes + refBytes;
+  if (!record.empty()) std::memcpy(text, record.data(), record.size());
+  if (!extra_.empty()) std::memcpy(text + record.size(), extra_.data(), extra_.size());
+
+  TOsoba& person = people_.emplace_back();
+  person.record_ = std::string_view(text, record.size());
+  person.labelRefs_ = refs;
+  person.Occupations.data_ = answer;
+  person.Occupations.count_ = answers;
+  person.Id = plat::CopyView(person.record_, RespIdStart, RespIdWidth);
+  return person;
+}
+
+// ---- Files ----
+
+namespace {
+
+const std::string Breaks = " **** THIS ERROR BREAKS THE EXECUTION OF THE PROGRAM ****";
+const std::string PreviousCodes = " When processing previously coded symbols from file: ";
+
+std::string WorkingPath() { return ProjectDir + DataFileName + std::string(ExtWorking); }
+std::string WorkingName() { return DataFileName + std::string(ExtWorking); }
+std::string DataName() { return DataFileName + DataFileExt; }
+
+std::string Num(int64_t n) { return plat::IntToStr(n); }
+
+}  // namespace
+
+int64_t RequiredRecordLength() {
+  if (Variables.empty()) return 0;
+  int64_t required = static_cast<int64_t>(RespIdStart) + RespIdWidth - 1;
+  for (const auto& v : Variables)
+    for (int n = 1; n <= MaxInfoFields; ++n)
+      if (v->FieldStart[n] > 0)
+        required = std::max(required, static_cast<int64_t>(v->FieldStart[n]) + v->FieldWidth[n] - 1);
+  return required;
+}
+
+bool ReadInputData(CodingWindow& window) {
+  const std::string path = ProjectDir + DataFileName + DataFileExt;
+  window.ShowProgress("Reading input data from file " + path);
+  Respondents.Clear();
+  const int64_t required = RequiredRecordLength();
+  {
+    plat::TextReader in(plat::ResolveExistingFile(path));
+    std::string line;
+    while (in.ReadLine(line)) {
+      if (static_cast<int64_t>(line.size()) < required) {
+        in.Close();
+        window.ShowMessage("*** ERROR IN DATA FILE " + ProjectName + " *** When reading input data" +
+                           " from file: " + path + " a data record has been found with a length" +
+                           " shorter than expected maximum location of a data field=" +
+                           Num(required) + " (length of current data record=" +
+                           Num(static_cast<int64_t>(line.size())) + ").");
+        return false;
+      }
+      Respondents.AddRecord(line);
+    }
+  }
+
+  if (!ReadWorkingFile(WorkingFileRead, window)) return false;
+  for (TOsoba& person : Respondents) person.UpdateHasApplicable();
+
+  int32_t respondentCount = 0, applicableCount = 0, notCodedCount = 0;
+  CountCases(respondentCount, applicableCount, notCodedCount);
+  CodedAtStart = applicableCount - notCodedCount;
+  TotalToCode = applicableCount;
+  CodedCount = CodedAtStart;
+  if (respondentCount == 0) {
+    window.ShowMessage(
+        "**** ERROR IN INPUT DATA FILE **** There is nothing to be coded in input data file: " +
+        path + Breaks);
+    return false;
+  }
+
+  for (size_t i = 0; i < Respondents.size(); ++i)
+    if (Respondents[i].HasApplicable)
+      window.AppendRespondent(std::string(Respondents[i].Id), static_cast<int32_t>(i));
+
+  window.ReportLine(coder::UiText(60) + " " + path);
+  window.ReportLine("Data set contains " + Num(Respondents.Count()) + " data records.");
+  if (WorkingFileRead) window.ReportLine(coder::UiText(61) + " " + WorkingPath());
+  window.ReportLine(coder::UiText(62) + " " + Num(respondentCount) + " " + coder::UiText(63));
+  std::string summary = coder::UiText(67) + " " + Num(applicableCount) + " " + coder::UiText(68);
+  if (notCodedCount == 0)
+    summary += coder::UiText(64);
+  else
+    summary += coder::UiText(65) + " " + Num(notCodedCount) + " " + coder::UiText(66);
+  window.ReportLine(summary);
+  return true;
+}
+
+bool ReadWorkingFile(bool& read, CodingWindow& window) {
+  read = false;
+  if (!BackupWorkingFile()) return true;
+  plat::TextReader in(plat::ResolveExistingFile(WorkingPath()));
+  std::string w;
+  for (size_t i = 0; i < Respondents.size(); ++i) {
+    TOsoba& person = Respondents[i];
+    if (!in.ReadLine(w)) {
+      in.Close();
+      window.ShowMessage("**** ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
+                         " the number of data records has been detected to be lower than" +
+                         " in original input data file " + DataName() + Breaks);
+      return false;
+    }
+    std::string_view storedId = plat::CopyView(w, 1, RespIdWidth);
+    if (storedId != person.Id) {
+      std::string message = "**** FATAL ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
+                            " it has been detected in data record No " + Num(static_cast<int64_t>(i) + 1) +
+                            " that the respondent's ID \"" + std::string(storedId) +
+                            "\" differs from" + " respondent's ID number \"" + std::string(person.Id) +
+                            "\" read from the data input file:" + DataName() + Breaks;
+      in.Close();
+      window.ShowMessage(message);
+      return false;
+    }
+    int64_t p = static_cast<int64_t>(RespIdWidth) + 1;
+    for (TZawod& answer : person.Occupations) {
+      std::string_view code = plat::CopyView(w, p, CodeWidth);
+      p += CodeWidth;
+      if (!answer.AssignCode(code)) {
+        std::string message = "**** FATAL ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
+                              " a symbol \"" + std::string(code) + "\" has been found, which" +
+                              " does not exist in classification " +
+                              std::string(ClassificationNames[0].English) + Breaks;
+        in.Close();
+        window.ShowMessage(message);
+        return false;
+      }
+      // The stored codes decide applicability, whatever the filter said.
+      answer.Applicable = answer.Code() != NotApplicableCode;
+    }
+  }
+  in.Close();
+  read = true;
+  return true;
+}
+
+bool BackupWorkingFile() {
+  const std::string working = plat::ResolveExistingFile(WorkingPath());
+  if (!plat::FileExists(working)) return false;
+  plat::TextReader in(working);
+  plat::AtomicTextFile out(plat::ResolveExistingFile(ProjectDir + DataFileName + std::string(ExtWorkingBackup)));
+  std::string line;
+  while (in.ReadLine(line)) out.WriteLine(line);
+  in.Close();
+  out.Commit();
+  return true;
+}
+
+void SaveWorkingFile(CodingWindow& window) {
+  const std::string path = WorkingPath();
+  try {
+    plat::AtomicTextFile out(plat::ResolveExistingFile(path));
+    const std::string noCode(static_cast<size_t>(std::max(CodeWidth, 0)), ' ');
+    std::string line;
+    for (const TOsoba& person : Respondents) {
+      line.assign(person.Id);
+      for (const TZawod& answer : person.Occupations) {
+        if (answer.HasCode())
+          line += answer.Code();
+        else
+          line += noCode;
+      }
+      out.WriteLine(line);
+    }
+    out.Commit();
+  } catch (const plat::IOError& e) {
+    throw plat::IOError(path, std::string("The working file was not saved, the previous one is kept (") +
+                                  e.what() + ")");
+  }
+  ResultsChanged = false;
+  WorkingFileSaved = true;
+  window.ReportLine(" ");
+  window.ReportLine("*** " + common::DateTimeStamp(plat::Now()));
+  window.ReportLine(coder::UiText(70) + " " + path);
+}
+
+void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount) {
+  respondentCount = applicableCount = notCodedCount = 0;
+  for (const TOsoba& person : Respondents) {
+    bool any = false;
+    for (const TZawod& answer : person.Occupations) {
+      if (!answer.Applicable) continue;
+      any = true;
+      ++applicableCount;
+      if (!answer.HasCode()) ++notCodedCount;
+    }
+    if (any) ++respondentCount;
+  }
+}
+
+}  // namespace coding

@@ -1,0 +1,168 @@
+// The survey data in memory (respondents and their occupation answers) and the working file
+// that carries the codes assigned so far from one run to the next.
+//
+// Memory: a survey file may hold a million records, so nothing is copied per field. Each
+// record's text is stored once, in a store owned by Respondents; an answer's information
+// fields are views into that text (or into the text of its answer label), and an answer's
+// code and label are not copied either: the answer names the category it was given
+// (Categories holds the TKat, whose Code and Name are the answer's Code and CodeLabel), or is
+// marked with one of the two standard codes, whose code and label the session state holds
+// (NotApplicableCode/NotApplicableLabel, MissingCode/MissingLabel). The views stay valid until
+// the next ReadInputData (or ClearRespondents), and the category references until the next
+// classification read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace coding {
+
+class CodingWindow;
+class TKat;
+
+// One occupation answer of one respondent.
+class TZawod {
+ public:
+  // Not applicable: NotApplicableCode with NotApplicableLabel; applicable: no code.
+  explicit TZawod(bool applicable);
+
+  bool Applicable;
+
+  // The assigned code: empty = not coded; otherwise a category's Code, NotApplicableCode or
+  // MissingCode (CodeWidth characters).
+  std::string_view Code() const;
+  // The category's Name, NotApplicableLabel or MissingLabel; empty when not coded.
+  std::string_view CodeLabel() const;
+  bool HasCode() const { return kind_ != Kind::None; }
+  // The category given by the coder or the working file; nullptr for no code and for the two
+  // standard codes given through the session state.
+  const TKat* Category() const { return kind_ == Kind::Category ? category_ : nullptr; }
+
+  // The coding actions.
+  void SetCategory(const TKat& category);  // Code := its Code, CodeLabel := its Name
+  void SetNotApplicable();                 // NotApplicableCode, NotApplicableLabel
+  void SetMissing();                       // MissingCode, MissingLabel
+  void ClearCode();                        // Code and CodeLabel empty
+  // Assigns a code as the working file stores it: NotApplicableCode and MissingCode (exact
+  // comparison) first, a blank code clears, any other code must be a category of Categories.
+  // False, and the answer unchanged, when it is none.
+  bool AssignCode(std::string_view code);
+
+ private:
+  enum class Kind : uint8_t { None, Category, NotApplicable, Missing };
+  const TKat* category_ = nullptr;
+  Kind kind_ = Kind::None;
+};
+
+// The answers of one respondent: entry k belongs to Variables[k].
+class TAnswerList {
+ public:
+  size_t size() const { return count_; }
+  int32_t Count() const { return static_cast<int32_t>(count_); }
+  bool empty() const { return count_ == 0; }
+  TZawod& operator[](size_t k) { return data_[k]; }
+  const TZawod& operator[](size_t k) const { return data_[k]; }
+  TZawod* begin() { return data_; }
+  TZawod* end() { return data_ + count_; }
+  const TZawod* begin() const { return data_; }
+  const TZawod* end() const { return data_ + count_; }
+
+ private:
+  friend class TRespondentList;
+  TZawod* data_ = nullptr;
+  size_t count_ = 0;
+};
+
+// One respondent: one record of the survey data file.
+class TOsoba {
+ public:
+  // The respondent ID exactly as cut from the record (RespIdWidth characters from column
+  // RespIdStart, blanks kept).
+  std::string_view Id;
+  bool HasApplicable = false;  // some answer is applicable
+  TAnswerList Occupations;
+
+  // HasApplicable := some answer of Occupations is applicable.
+  void UpdateHasApplicable();
+
+  // The respondent's text of information field n (1..13) of answer k, after the answer-label
+  // look-up made when the record was read: the label's text when the field's value has one,
+  // the zero-filled value when the field has labels but not this one, the raw text when it
+  // has none; empty when the variable declares no field n.
+  std::string_view FieldValue(size_t k, int n) const;
+
+  // The record as read.
+  std::string_view Record() const { return record_; }
+
+ private:
+  friend class TRespondentList;
+  std::string_view record_;
+  // One entry per labelled field of every answer (in variable order, then field order): the
+  // label's index in FieldAnswers[n] with the top bit set, or the offset of the field's value
+  // in the stored text (which past the record holds zero-filled values).
+  const uint32_t* labelRefs_ = nullptr;
+};
+
+// Respondents in the order of the survey data file; index i is record i + 1. Owns the stored
+// record texts and answers; addresses stay fixed while respondents are added.
+class TRespondentList {
+ public:
+  TRespondentList();
+  ~TRespondentList();
+  TRespondentList(const TRespondentList&) = delete;
+  TRespondentList& operator=(const TRespondentList&) = delete;
+
+  size_t size() const { return people_.size(); }
+  int32_t Count() const { return static_cast<int32_t>(people_.size()); }
+  bool empty() const { return people_.empty(); }
+  TOsoba& operator[](size_t i) { return people_[i]; }
+  const TOsoba& operator[](size_t i) const { return people_[i]; }
+  auto begin() { return people_.begin(); }
+  auto end() { return people_.end(); }
+  auto begin() const { return people_.begin(); }
+  auto end() const { return people_.end(); }
+
+  // Drops every respondent and the stored texts.
+  void Clear();
+  // A new last respondent made from one data record by the rules of the survey data file
+  // (RespIdStart/RespIdWidth, and Variables with their filters, information fields and answer
+  // labels). The record must reach the required length (RequiredRecordLength); shorter parts
+  // read as empty, never out of bounds.
+  TOsoba& AddRecord(std::string_view record);
+
+ private:
+  struct Store;
+  std::deque<TOsoba> people_;
+  std::unique_ptr<Store> store_;
+  std::vector<uint32_t> refs_;  // scratch of AddRecord
+  std::string extra_;           // scratch of AddRecord
+};
+
+extern TRespondentList Respondents;
+
+// The largest last column of the respondent ID and of every declared information field.
+int64_t RequiredRecordLength();
+
+// Reads the survey data file ProjectDir + DataFileName + DataFileExt into Respondents, lays the
+// working file over it, counts, fills the respondent chooser and reports. False (after a
+// message box) when the data do not fit. Throws plat::IOError when a file cannot be read.
+bool ReadInputData(CodingWindow& window);
+// Backs up and lays the working file over Respondents; read becomes true only when a working
+// file was read to its end. False (after a message box) when it does not fit the data.
+bool ReadWorkingFile(bool& read, CodingWindow& window);
+// Copies the working file to its backup (".~zd"), replacing the backup atomically. False when
+// there is no working file.
+bool BackupWorkingFile();
+// Writes the working file from Respondents, replacing the old one atomically; only then clears
+// ResultsChanged, sets WorkingFileSaved and reports. On failure throws plat::IOError, and the
+// previous working file, the flags and the report stay as they were.
+void SaveWorkingFile(CodingWindow& window);
+// Respondents with an applicable answer, applicable answers, and those of them without a code.
+void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount);
+
+}  // namespace coding
