@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "common/ClassificationFormat.h"
+#include "common/u063skaleZaw.h"
+#include "platform/AnsiString.h"
+#include "platform/TextFile.h"
+
+using namespace common;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Lines Field(const std::string& text, const std::string& tag = "d") {
+  Lines lines;
+  TaggedFieldLines(tag, text, lines);
+  return lines;
+}
+
+std::string Rep(char c, size_t n) { return std::string(n, c); }
+
+// Reads the lines back as the classification readers do: the field line's value, then one
+// blank and each text line. A line that a reader would take for a category or field line
+// makes the read fail.
+bool ReadBack(const Lines& lines, std::string& value) {
+  if (lines.empty() || !IsFieldLine(BodyLineKind(lines[0]))) return false;
+  value = FieldLineValue(lines[0]);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::string line = plat::Trim(lines[i]);
+    TLineKind kind = BodyLineKind(line);
+    if (kind == TLineKind::Empty) continue;
+    if (kind != TLineKind::Text) return false;
+    value += " " + line;
+  }
+  return true;
+}
+
+TEST(TaggedField, Examples) {
+  struct Case {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"", {"#d="}},
+      {"   ", {"#d="}},
+      {"\t cook \r\n", {"#d=cook"}},
+      {"a;b", {"#d=a;", "b"}},
+      {"a;;b", {"#d=a;", ";b"}},
+      {";a;b", {"#d=;a;", "b"}},
+      {"x; y", {"#d=x;", "y"}},
+      {"a;", {"#d=a;"}},  // a ";" at the very end writes no further line
+      {"a; b; c", {"#d=a;", "b;", "c"}},
+      {Rep('q', 100), {"#d=" + Rep('q', 78), Rep('q', 22)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Field(c.text), c.lines) << "'" << c.text << "'";
+}
+
+TEST(TaggedField, ColumnBoundaries) {
+  const std::string a40 = Rep('a', 40);
+  struct Case {
+    const char* what;
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"77 characters fit the first line", a40 + " " + Rep('b', 36),
+       {"#d=" + a40 + " " + Rep('b', 36)}},
+      {"78 characters break at the blank", a40 + " " + Rep('b', 37), {"#d=" + a40, Rep('b', 37)}},
+      {"78 characters break after the comma", a40 + "," + Rep('b', 37),
+       {"#d=" + a40 + ",", Rep('b', 37)}},
+      {"78 characters break after the full stop", a40 + "." + Rep('b', 37),
+       {"#d=" + a40 + ".", Rep('b', 37)}},
+      {"the last break character wins", "a b c" + Rep('d', 73), {"#d=a b", "c" + Rep('d', 73)}},
+      {"78 characters without break: one line of 81", Rep('w', 78), {"#d=" + Rep('w', 78)}},
+      {"79 characters without break", Rep('w', 79), {"#d=" + Rep('w', 78), "w"}},
+      {"a blank in column 81 goes with the cut and is trimmed", Rep('w', 77) + " x",
+       {"#d=" + Rep('w', 77), "x"}},
+      {"later line of 80 columns", Rep('x', 78) + Rep('y', 80), {"#d=" + Rep('x', 78), Rep('y', 80)}},
+      {"later line cut at 81 although nothing follows", Rep('x', 78) + Rep('y', 81),
+       {"#d=" + Rep('x', 78), Rep('y', 81)}},
+      {"later line of 82", Rep('x', 78) + Rep('y', 82), {"#d=" + Rep('x', 78), Rep('y', 81), "y"}},
+      {"later line breaks at its last blank", "x;" + Rep('y', 50) + " " + Rep('z', 40),
+       {"#d=x;", Rep('y', 50), Rep('z', 40)}},
+      {"a ';' in column 81 moves to the next line, which it ends",
+       a40 + " " + Rep('b', 36) + ";c", {"#d=" + a40, Rep('b', 36) + ";", "c"}},
+      {"without a break character the cut takes the ';' along", Rep('a', 77) + ";b",
+       {"#d=" + Rep('a', 77) + ";", "b"}},
+      {"a ';' first on a line after a cut forms a line of its own", Rep('a', 78) + ";b",
+       {"#d=" + Rep('a', 78), ";", "b"}},
+      {"a line holding only a blank is written empty", Rep('x', 78) + " " + Rep('y', 89),
+       {"#d=" + Rep('x', 78), "", Rep('y', 81), Rep('y', 8)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Field(c.text), c.lines) << c.what;
+}
+
+TEST(TaggedField, NoTextLineLooksLikeATag) {
+  const std::string a60 = Rep('a', 60);
+  struct Case {
+    const char* what;
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"a ';' before a tag does not end the line", "a;#Cook", {"#d=a;#Cook"}},
+      {"nor when blanks or controls stand between", "a; #n=x;b", {"#d=a; #n=x;", "b"}},
+      {"lower and upper case", "a;\t#sX;#DY", {"#d=a;\t#sX;#DY"}},
+      {"other characters after '#' are harmless", "a;#x;#", {"#d=a;", "#x;", "#"}},
+      {"the length cut takes an earlier break character",
+       a60 + " " + Rep('b', 10) + " #D" + Rep('e', 20),
+       {"#d=" + a60, Rep('b', 10) + " #D" + Rep('e', 20)}},
+      {"without one it cuts inside a word", Rep('a', 72) + " #c" + Rep('x', 20),
+       {"#d=" + Rep('a', 72) + " #c" + Rep('x', 3), Rep('x', 17)}},
+      {"only blanks before the tag: the '#' stands alone", "a" + Rep(' ', 100) + "#Cxyz",
+       {"#d=a", "#", "Cxyz"}},
+  };
+  for (const Case& c : cases) {
+    Lines lines = Field(c.text);
+    EXPECT_EQ(lines, c.lines) << c.what;
+    std::string value;
+    EXPECT_TRUE(ReadBack(lines, value)) << c.what;
+  }
+}
+
+TEST(TaggedField, ReadsBackAsTheFormatSays) {
+  struct Case {
+    std::string text, back;
+  } cases[] = {
+      {"a;b", "a; b"},
+      {"a;#Cook", "a;#Cook"},
+      {Rep('a', 40) + " " + Rep('b', 37), Rep('a', 40) + " " + Rep('b', 37)},
+      {Rep('a', 40) + "," + Rep('b', 37), Rep('a', 40) + ", " + Rep('b', 37)},
+      {Rep('w', 79), Rep('w', 78) + " w"},
+  };
+  for (const Case& c : cases) {
+    std::string value;
+    ASSERT_TRUE(ReadBack(Field(c.text), value));
+    EXPECT_EQ(value, c.back);
+  }
+}
+
+// Generated texts full of tags, separators and blanks: every field reads back as one field,
+// keeps every visible character in order, and no line exceeds 81 characters.
+TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
+  const std::string alphabet = "ab #CcNnSsDdx;;,.\t==";
+  std::mt19937 rng(20090305);
+  auto visible = [](const std::string& s) {
+    std::string r;
+    for (char c : s)
+      if (static_cast<unsigned char>(c) > 32) r += c;
+    return r;
+  };
+  for (int iter = 0; iter < 3000; ++iter) {
+    size_t len = rng() % 300;
+    std::string text;
+    for (size_t i = 0; i < len; ++i) {
+      // Long runs of one kind now and then, so that the cuts meet blanks and tags.
+      if (rng() % 40 == 0) text += std::string(rng() % 90, rng() % 2 ? ' ' : 'y');
+      text += alphabet[rng() % alphabet.size()];
+    }
+    // A leading "=" reads as part of the field line's separator, so no value starts with one.
+    std::string s = text;
+    while (!s.empty() && (s[0] == '=' || static_cast<unsigned char>(s[0]) <= 32)) s.erase(0, 1);
+    Lines lines = Field(s, "d");
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines[0].substr(0, 3), "#d=") << s;
+    std::string joined = lines[0].substr(3);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_LE(lines[i].size(), 81u) << s;
+      ASSERT_EQ(lines[i], plat::Trim(lines[i]));
+      if (i == 0) continue;
+      TLineKind kind = BodyLineKind(lines[i]);
+      ASSERT_TRUE(kind == TLineKind::Text || kind == TLineKind::Empty)
+          << "line " << i << " '" << lines[i] << "' of '" << s << "'";
+      joined += lines[i];
+    }
+    ASSERT_EQ(visible(joined), visible(s)) << s;
+    std::string value;
+    ASSERT_TRUE(ReadBack(lines, value)) << s;
+    ASSERT_EQ(visible(value), visible(s)) << s;
+  }
+}
+
+TEST(TaggedField, WritesLinesWithCrLfToTheFile) {
+  testing_support::TempDir dir;
+  {
+    plat::AtomicTextFile f(dir.File("x.z01"));
+    f.WriteLine("#c=1230");
+    WriteTaggedField(f, "n", "Cook");
+    WriteTaggedField(f, "d", "a;b");
+    WriteTaggedField(f, "s", "");
+    f.Commit();
+  }
+  EXPECT_EQ(dir.Read("x.z01"), testing_support::CrLf({"#c=1230", "#n=Cook", "#d=a;", "b", "#s="}));
+}
+
+}  // namespace
