@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "coding/CategoryWindow.h"
+#include "coding/CodingProject.h"
+#include "platform/AnsiString.h"
+
 namespace coding {
 
 plat::SortedStringList<TKat> Categories;
@@ -18,6 +22,74 @@ TKat::TKat(std::string code) : Code(std::move(code)) {
     }
   }
   DisplayText = std::string(2 * static_cast<size_t>(Level - 1), ' ') + Code;
+}
+
+namespace {
+
+// The key for word, shortening it by its last character while it is no key and longer than
+// 3 characters; null when none is found.
+const TKatKlucz* FindKey(std::string word) {
+  if (word.empty()) return nullptr;
+  for (;;) {
+    int i;
+    if (KeyWordIndex.Find(word, i)) return KeyWordIndex.Objects(i);
+    if (word.size() <= 3) return nullptr;
+    word.pop_back();
+  }
+}
+
+}  // namespace
+
+void SearchKeyWords(const std::string& query, CategoryWindow& window) {
+  std::string q = plat::AnsiUpperCase(plat::Trim(query));
+  std::string w1 = q;
+  std::string w2;
+  size_t blank = q.find(' ');
+  if (blank != std::string::npos) {
+    w1 = plat::Trim(std::string_view(q).substr(0, blank));
+    w2 = plat::Trim(std::string_view(q).substr(blank + 1));
+  }
+  if (w1.empty() && w2.empty()) return;
+
+  const TKatKlucz* key1 = FindKey(w1);
+  const TKatKlucz* key2 = FindKey(w2);
+  if (!key1 && !key2) return;
+
+  const int count = Categories.Count();
+  for (int i = 0; i < count; ++i) {
+    TKat* kat = Categories.Objects(i);
+    kat->Selected = false;
+    kat->FirstWordHit = false;
+  }
+  if (key1) {
+    for (const TIndeks& ref : key1->Refs) {
+      TKat* kat = Categories.Objects(ref.CategoryIndex);
+      if (key2)
+        kat->FirstWordHit = true;
+      else
+        kat->Selected = true;
+    }
+  }
+  if (key2) {
+    for (const TIndeks& ref : key2->Refs) {
+      TKat* kat = Categories.Objects(ref.CategoryIndex);
+      if (kat->FirstWordHit) kat->Selected = true;
+    }
+  }
+
+  window.ClearPreSelectedList();
+  window.ClearPreSelectedDescription();
+  PreSelected.clear();
+  for (int i = 0; i < count; ++i) {
+    const TKat* kat = Categories.Objects(i);
+    if (!kat->Selected) continue;
+    window.AppendPreSelectedLine(kat->Code + " " + kat->Name);
+    PreSelected.emplace_back(i);
+  }
+  window.DeselectCategoryList();
+  window.ClearCategoryDescription();
+  SelectedCategory = -1;
+  window.ShowPreSelectedPage();
 }
 
 }  // namespace coding

@@ -1,0 +1,358 @@
+#include "coding/ClassificationReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "coder/MessageSinks.h"
+#include "coding/Categories.h"
+#include "coding/CategoryWindow.h"
+#include "coding/CodingProject.h"
+#include "common/ClassificationFormat.h"
+#include "common/u063skaleZaw.h"
+#include "platform/AnsiString.h"
+#include "platform/TextFile.h"
+
+namespace coding {
+
+std::vector<std::string> ClassificationErrors;
+
+void AddClassificationError(const std::string& Line) { ClassificationErrors.push_back(Line); }
+
+namespace {
+
+using common::TLineKind;
+using plat::IntToStr;
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Collects every key met, in the order met, and turns them into the sorted index once at
+// the end: one collation key per distinct text and a single sort, instead of a sorted
+// insertion per occurrence.
+class KeyIndexBuilder {
+ public:
+  void Add(std::string_view key, int32_t category) {
+    auto it = ids_.find(key);
+    uint32_t id;
+    if (it == ids_.end()) {
+      id = static_cast<uint32_t>(texts_.size());
+      texts_.emplace_back(key);
+      ids_.emplace(texts_.back(), id);
+    } else {
+      id = it->second;
+    }
+    hits_.emplace_back(id, category);
+  }
+
+  plat::SortedStringList<TKatKlucz> Build() {
+    const size_t n = texts_.size();
+    std::vector<std::string> collation(n);
+    for (size_t i = 0; i < n; ++i) collation[i] = plat::CollationKey(texts_[i]);
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    // Of texts that collate alike, the one met first names the key, as a look-up before
+    // each insertion would have kept it.
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      int c = collation[a].compare(collation[b]);
+      return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<uint32_t> group(n);
+    std::vector<std::unique_ptr<TKatKlucz>> keys;
+    for (size_t k = 0; k < n; ++k) {
+      uint32_t id = order[k];
+      if (keys.empty() || collation[id] != collation[order[k - 1]])
+        keys.push_back(std::make_unique<TKatKlucz>(texts_[id]));
+      group[id] = static_cast<uint32_t>(keys.size() - 1);
+    }
+    std::vector<size_t> counts(keys.size());
+    for (const auto& hit : hits_) ++counts[group[hit.first]];
+    for (size_t g = 0; g < keys.size(); ++g) keys[g]->Refs.reserve(counts[g]);
+    for (const auto& hit : hits_) keys[group[hit.first]]->Refs.emplace_back(hit.second);
+
+    plat::SortedStringList<TKatKlucz> index;
+    index.Reserve(keys.size());
+    for (auto& key : keys) {
+      std::string text = key->Key;
+      index.Append(text, std::move(key));
+    }
+    index.Sort();  // already in order; keeps the list's own invariant explicit
+    return index;
+  }
+
+ private:
+  std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> ids_;
+  std::vector<std::string> texts_;
+  std::vector<std::pair<uint32_t, int32_t>> hits_;
+};
+
+class ClassificationReader {
+ public:
+  void ReadLine(std::string_view raw);
+  void CheckAfterEnd();
+  bool Failed() const { return error_; }
+
+ private:
+  void LineFault(const std::string& text);
+  void EndFault(const std::string& entry);
+  void CategoryLine();
+  void FieldLine(TLineKind kind);
+  void TextLine();
+  void TakeKeyWords(int32_t index, TKat& kat, KeyIndexBuilder& keys);
+  void CleanDescription(TKat& kat);
+
+  int32_t n_ = 0;
+  bool inHeader_ = true;
+  std::string line_;
+  TKat* current_ = nullptr;
+  std::string* openField_ = nullptr;  // the field that text lines continue, if any
+  bool error_ = false;
+};
+
+void ClassificationReader::LineFault(const std::string& text) {
+  AddClassificationError(" ");
+  AddClassificationError("*** Error in line " + IntToStr(n_) + text);
+  AddClassificationError("     Line(" + IntToStr(n_) + ")='" + line_ + "'");
+  error_ = true;
+}
+
+void ClassificationReader::EndFault(const std::string& entry) {
+  AddClassificationError(" ");
+  AddClassificationError(entry);
+  error_ = true;
+}
+
+void ClassificationReader::ReadLine(std::string_view raw) {
+  ++n_;
+  line_ = plat::Trim(raw);
+  if (inHeader_) {
+    if (!common::EndsHeader(line_)) return;
+    inHeader_ = false;
+  }
+  if (line_.empty()) return;
+  TLineKind kind = common::BodyLineKind(line_);
+  if (kind == TLineKind::Category)
+    CategoryLine();
+  else if (common::IsFieldLine(kind))
+    FieldLine(kind);
+  else
+    TextLine();
+}
+
+void ClassificationReader::CategoryLine() {
+  openField_ = nullptr;
+  common::TCategoryLine parsed = common::ParseCategoryLine(line_);
+  const std::string& code = parsed.Code;
+  if (code.empty()) return LineFault(": a category code missing.");
+  if (CodeWidth == 0) {
+    CodeWidth = static_cast<int32_t>(code.size());
+  } else if (code.size() != static_cast<size_t>(CodeWidth)) {
+    return LineFault(": length of a code differs from " + IntToStr(CodeWidth) + ".");
+  }
+  if (!common::IsDigitsOnly(code))
+    return LineFault(": a code contains characters other than digits.");
+
+  int i;
+  if (Categories.Find(code, i)) {
+    current_ = Categories.Objects(i);
+    return LineFault(": repeated initialization of " + code + " category.");
+  }
+  auto kat = std::make_unique<TKat>(code);
+  kat->IsMissing = parsed.Mark == common::TCategoryMark::Missing;
+  kat->IsNotApplicable = parsed.Mark == common::TCategoryMark::NotApplicable;
+  i = Categories.Add(code, std::move(kat));
+  current_ = Categories.Objects(i);
+  if (i != Categories.Count() - 1)
+    LineFault(": a category code not in proper ordering of all categories codes.");
+}
+
+void ClassificationReader::FieldLine(TLineKind kind) {
+  openField_ = nullptr;
+  const char* what = kind == TLineKind::Name         ? "name"
+                     : kind == TLineKind::ShortLabel ? "short label"
+                                                     : "description";
+  std::string value = common::FieldLineValue(line_);
+  if (value.empty()) {
+    return LineFault(kind == TLineKind::Name         ? ": an empty name of category."
+                     : kind == TLineKind::ShortLabel ? ": an empty short label of category."
+                                                     : ": an empty description of category.");
+  }
+  if (!current_) {
+    return LineFault(
+        kind == TLineKind::Name
+            ? ": a name definition requires an initialization of the category before."
+        : kind == TLineKind::ShortLabel
+            ? ": a short label requires an initialization of the category before."
+            : ": a category description requires an initialization of the category before.");
+  }
+  std::string& field = kind == TLineKind::Name         ? current_->Name
+                       : kind == TLineKind::ShortLabel ? current_->ShortLabel
+                                                       : current_->Description;
+  if (!field.empty()) {
+    if (kind == TLineKind::Description)
+      return LineFault(": repeated starting line of the category description in " + current_->Code +
+                       " category");
+    return LineFault(std::string(": repeated ") + what + " definition in " + current_->Code +
+                     " category");
+  }
+  field = std::move(value);
+  openField_ = &field;
+}
+
+void ClassificationReader::TextLine() {
+  if (!openField_) return;
+  *openField_ += ' ';
+  *openField_ += line_;
+}
+
+void ClassificationReader::TakeKeyWords(int32_t index, TKat& kat, KeyIndexBuilder& keys) {
+  std::string copy = common::PunctuationToSpaces(kat.Description);
+  for (;;) {
+    size_t p = copy.find('[');
+    if (p == std::string::npos) return;
+    size_t q = copy.find(']');
+    if (q == std::string::npos || q < p + 2) {
+      return EndFault(
+          "*** Error in category " + kat.Code +
+          ": square brackets [ ] in category description do not follow the required patterns");
+    }
+    std::string word = plat::AnsiUpperCase(std::string_view(copy).substr(p + 1, q - p - 1));
+    copy.erase(q, 1);
+    copy.erase(p, 1);
+    for (size_t len = word.size(); len >= 3; --len)
+      keys.Add(std::string_view(word).substr(0, len), index);
+  }
+}
+
+void ClassificationReader::CleanDescription(TKat& kat) {
+  std::string copy = kat.Description;
+  for (;;) {
+    size_t p = copy.find('{');
+    if (p == std::string::npos) break;
+    size_t q = copy.find('}');
+    if (q == std::string::npos || q < p + 2) {
+      EndFault("*** Error in category " + kat.Code +
+               ": parentheses { } in category description do not follow the required patterns");
+      break;
+    }
+    copy.erase(p, q - p + 1);
+  }
+  // Blanks are joined before the brackets go, so a blank on each side of a lone bracket stays.
+  std::string joined;
+  joined.reserve(copy.size());
+  for (char c : copy) {
+    if (c == ' ' && !joined.empty() && joined.back() == ' ') continue;
+    joined += c;
+  }
+  std::erase(joined, '[');
+  std::erase(joined, ']');
+  kat.Description = std::move(joined);
+}
+
+void ClassificationReader::CheckAfterEnd() {
+  const int count = Categories.Count();
+  auto kat = [](int i) -> TKat& { return *Categories.Objects(i); };
+
+  for (int i = 1; i < count; ++i) {
+    if (common::CodeWithin(kat(i - 1).Code, kat(i).Code)) kat(i - 1).IsLowest = false;
+  }
+
+  // The first marked category of each kind in code order gives the standard code and label.
+  bool missingMet = false;
+  bool notApplicableMet = false;
+  auto standard = [this](const TKat& k, bool& met, const char* kind, std::string& code,
+                         std::string& label) {
+    if (met)
+      return EndFault("*** Error in category " + k.Code + ": repeated declaration of standard '" +
+                      kind + "' code");
+    met = true;
+    code = k.Code;
+    label = k.Name;
+  };
+  for (int i = 0; i < count; ++i) {
+    const TKat& k = kat(i);
+    if (k.IsMissing) standard(k, missingMet, "missing data", MissingCode, MissingLabel);
+    if (k.IsNotApplicable)
+      standard(k, notApplicableMet, "not applicable", NotApplicableCode, NotApplicableLabel);
+  }
+  if (!missingMet)
+    EndFault(
+        "*** Error in classification file: no category declared as a standard 'missing data' code");
+  if (!notApplicableMet)
+    EndFault(
+        "*** Error in classification file: no category declared as a standard 'not applicable' "
+        "code");
+
+  for (int i = 0; i < count; ++i) {
+    const TKat& k = kat(i);
+    if (k.IsLowest && k.Description.empty())
+      EndFault("*** Error in category " + k.Code +
+               ": a description is missing for the lowest level category");
+    if (!k.IsLowest && !k.Description.empty())
+      EndFault("*** Error in category " + k.Code +
+               ": a description available for category which is not the lowest level one");
+  }
+
+  common::BuildScaleList();
+  for (int i = 0; i < count; ++i) {
+    if (common::TSkalaKat* row = common::FindScaleRow(kat(i).Code)) row->Defined = true;
+  }
+  for (int r = 0; r < common::ScaleList.Count(); ++r) {
+    const common::TSkalaKat* row = common::ScaleList.Objects(r);
+    if (!row->Defined)
+      EndFault("*** Definition of a basic QVR-2009 category " + row->Code + " is missing");
+  }
+
+  KeyIndexBuilder keys;
+  for (int i = 0; i < count; ++i) {
+    if (!kat(i).Description.empty()) TakeKeyWords(i, kat(i), keys);
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!kat(i).Description.empty()) CleanDescription(kat(i));
+  }
+  if (CodeWidth >= 3) {
+    for (int i = 0; i < count; ++i) {
+      std::string_view code = kat(i).Code;
+      for (int len = 3; len <= CodeWidth; ++len)
+        keys.Add(code.substr(0, static_cast<size_t>(len)), i);
+    }
+  }
+  KeyWordIndex = keys.Build();
+}
+
+}  // namespace
+
+bool ReadClassificationFile(const std::string& fileName, coder::IMessageSink& sink,
+                            CategoryWindow& window) {
+  ClassificationErrors = {};
+  Categories = {};
+  KeyWordIndex = {};
+  std::string data = plat::ReadFileBytes(fileName);
+
+  ClassificationReader reader;
+  plat::ForEachLine(data, [&](std::string_view line) { reader.ReadLine(line); });
+  data = {};
+  reader.CheckAfterEnd();
+
+  if (reader.Failed()) {
+    sink.AddErrorLine("Errors detected during opening the classification file '" + fileName + "'");
+    for (const std::string& entry : ClassificationErrors) sink.AddErrorLine(entry);
+  } else {
+    window.ClearCategoryList();
+    for (int i = 0; i < Categories.Count(); ++i) {
+      TKat& k = *Categories.Objects(i);
+      k.DisplayText += ": " + k.Name;
+      window.AppendCategoryLine(k.DisplayText);
+    }
+  }
+  PreSelected = {};
+  return !reader.Failed();
+}
+
+}  // namespace coding
