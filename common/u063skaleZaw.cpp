@@ -129,15 +129,29 @@ namespace {
 
 bool IsBreakChar(char c) { return c == ' ' || c == ',' || c == '.'; }
 
-// A line that starts at position p (0-based) of S would, once trimmed, begin with "#" and a
-// tag letter, so a reader would take it for a category or field line. Looks past the line's
-// possible end, which errs only on the safe side.
-bool StartsLikeTag(std::string_view S, size_t p) {
-  while (p < S.size() && static_cast<unsigned char>(S[p]) <= 32) ++p;
-  if (p + 1 >= S.size() || S[p] != '#') return false;
-  TLineKind kind = BodyLineKind(S.substr(p, 2));
-  return kind == TLineKind::Category || IsFieldLine(kind);
-}
+// Whether a line that starts at a position of S would, once trimmed, begin with "#" and a tag
+// letter, so that a reader would take it for a category or field line. The test looks past
+// the line's possible end, which errs only on the safe side. Built once per text so that each
+// test costs the same however long the run of blanks before the "#".
+class TagStarts {
+ public:
+  explicit TagStarts(std::string_view S) : S_(S), visible_(S.size() + 1, S.size()) {
+    for (size_t p = S.size(); p-- > 0;)
+      visible_[p] = static_cast<unsigned char>(S[p]) > 32 ? p : visible_[p + 1];
+  }
+  // The first position at or after p that trimming keeps (S's length when none).
+  size_t Visible(size_t p) const { return visible_[std::min(p, S_.size())]; }
+  bool At(size_t p) const {
+    size_t v = Visible(p);
+    if (v + 1 >= S_.size() || S_[v] != '#') return false;
+    TLineKind kind = BodyLineKind(S_.substr(v, 2));
+    return kind == TLineKind::Category || IsFieldLine(kind);
+  }
+
+ private:
+  std::string_view S_;
+  std::vector<size_t> visible_;
+};
 
 }  // namespace
 
@@ -149,6 +163,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
     Lines.push_back(prefix);
     return;
   }
+  const TagStarts tagAt(S);
   // 0-based positions: a is the current line's start, k the position examined. The prefix
   // counts as 3 columns on the first line.
   size_t a = 0, k = 1;
@@ -177,18 +192,18 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
           end = b;
           break;
         }
-      if (end + 1 < n && StartsLikeTag(S, end + 1)) {
+      if (end + 1 < n && tagAt.At(end + 1)) {
         // Break elsewhere: an earlier break character, else inside a word, so that the next
         // line starts with something that is no tag.
         size_t better = std::string::npos;
         for (size_t b = end; b-- > a;)
-          if (IsBreakChar(S[b]) && !StartsLikeTag(S, b + 1)) {
+          if (IsBreakChar(S[b]) && !tagAt.At(b + 1)) {
             better = b;
             break;
           }
         if (better == std::string::npos)
           for (size_t c = k + 1; c-- > a;)
-            if (!StartsLikeTag(S, c + 1)) {
+            if (!tagAt.At(c + 1)) {
               better = c;
               break;
             }
@@ -196,9 +211,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
           // Only blanks or control characters lie between here and the "#": whatever the
           // cut, the next line would start with the tag, so that line ends at the "#" alone.
           better = k;
-          size_t h = k + 1;
-          while (static_cast<unsigned char>(S[h]) <= 32) ++h;
-          forcedEnd = h;
+          forcedEnd = tagAt.Visible(k + 1);
         }
         end = better;
       }
@@ -209,7 +222,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
       continue;
     }
     if (k >= n || S[k] == ';') {
-      if (k + 1 < n && StartsLikeTag(S, k + 1)) {
+      if (k + 1 < n && tagAt.At(k + 1)) {
         // Ending the line at this ";" would start the next one with a tag: go on instead.
         ++k;
         continue;

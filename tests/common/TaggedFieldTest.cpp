@@ -181,6 +181,19 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
   }
 }
 
+TEST(TaggedField, LongRunsBeforeATagEndPromptly) {
+  // Each break decision looks at the text ahead; a long run of blanks must not make that
+  // cost grow with the run.
+  Lines lines = Field("a" + Rep(' ', 300000) + "#Cx");
+  EXPECT_EQ(lines, (Lines{"#d=a", "#", "Cx"}));
+  std::string many;
+  for (int i = 0; i < 50000; ++i) many += " #C";
+  std::string value;
+  lines = Field("x" + many);
+  EXPECT_TRUE(ReadBack(lines, value));
+  EXPECT_GT(lines.size(), 1000u);
+}
+
 TEST(TaggedField, WritesLinesWithCrLfToTheFile) {
   testing_support::TempDir dir;
   {
