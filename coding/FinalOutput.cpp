@@ -1,0 +1,245 @@
+#include "coding/FinalOutput.h"
+
+#include <string>
+#include <vector>
+
+#include "coder/UiTexts.h"
+#include "coding/Categories.h"
+#include "coding/CodingProject.h"
+#include "coding/CodingWindow.h"
+#include "coding/DataFiles.h"
+#include "coding/u033kat14.h"
+#include "common/u063skaleZaw.h"
+#include "platform/AnsiString.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/TextFile.h"
+
+namespace coding {
+
+namespace {
+
+// The output variables of one occupation variable, with the scales it declares.
+struct VariableOutput {
+  const TDokumZaw* var;
+  std::string codeName;
+  std::string groupName;  // empty: no 14-group variable
+  std::vector<int> scales;  // declared scales d, rising
+};
+
+std::vector<VariableOutput> OutputVariables() {
+  std::vector<VariableOutput> out;
+  out.reserve(Variables.size());
+  for (const auto& v : Variables) {
+    VariableOutput o{v.get(), v->Mnemo + std::string(ClassificationShortNames[0].English), {}, {}};
+    if (!v->Group14Mnemo.empty()) o.groupName = v->Mnemo + v->Group14Mnemo;
+    if (v->HasScales)
+      for (int d = 1; d <= MaxScales; ++d)
+        if (!v->ScaleMnemo[d].empty()) o.scales.push_back(d);
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+std::string ScaleName(const VariableOutput& o, int d) { return o.var->Mnemo + o.var->ScaleMnemo[d]; }
+
+// A string of the command syntax: the text in quotes, the quote character doubled inside, so
+// that a label such as Driver's "mate" or a folder such as O'Hara's stays one string.
+std::string Quoted(std::string_view text, char quote) {
+  std::string s(1, quote);
+  for (char c : text) {
+    s += c;
+    if (c == quote) s += quote;
+  }
+  return s + quote;
+}
+
+std::string Label(std::string_view text) { return Quoted(text, '"'); }
+
+// "998" -> "99.8": a scale value with its implied decimal place.
+std::string ScaleNumber(std::string_view value) {
+  return std::string(value.substr(0, 2)) + "." + std::string(value.substr(2, 1));
+}
+
+// The columns of a field that runs on from the last column p; p moves to its end.
+std::string NextColumns(int32_t& p, int32_t width) {
+  int32_t first = p + 1, last = p + width;
+  p = last;
+  if (first == last) return plat::IntToStr(first);
+  return plat::IntToStr(first) + "-" + plat::IntToStr(last);
+}
+
+void WriteDataFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs) {
+  const std::string noCode(static_cast<size_t>(CodeWidth > 0 ? CodeWidth : 0), ' ');
+  std::string line;
+  for (const auto& person : Respondents) {
+    line.clear();
+    line += person.Id;
+    const auto& answers = person.Occupations;
+    for (size_t k = 0; k < answers.size() && k < outs.size(); ++k) {
+      const VariableOutput& o = outs[k];
+      const std::string_view code = answers[k].Code();
+      if (code.empty()) {
+        line += noCode;
+        if (!o.groupName.empty()) line += "  ";
+        for (size_t i = 0; i < o.scales.size(); ++i) line += "   ";
+        continue;
+      }
+      line += code;
+      if (!o.groupName.empty()) line += CodeToGroup14(std::string(code));
+      for (int d : o.scales) line += ScaleValue(code, d);
+    }
+    line += "\r\n";
+    f.Write(line);
+  }
+}
+
+void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs,
+                      const std::string& dataPath) {
+  auto put = [&f](const std::string& s) { f.WriteLine(s); };
+  auto names = [&](auto&& each) {  // the variable lines of one kind, in the order of Variables
+    for (const auto& o : outs) each(o);
+  };
+  auto codeLines = [&] { names([&](const VariableOutput& o) { put(" " + o.codeName); }); };
+  auto groupLines = [&] {
+    names([&](const VariableOutput& o) {
+      if (!o.groupName.empty()) put(" " + o.groupName);
+    });
+  };
+  auto scaleLines = [&] {
+    names([&](const VariableOutput& o) {
+      for (int d : o.scales) put(" " + ScaleName(o, d));
+    });
+  };
+  const std::string scaleMissing = ScaleNumber(ScaleMissing);
+  const std::string scaleNotApplicable = ScaleNumber(ScaleNotApplicable);
+
+  // 1. Data definition, the columns running on as the data file's fields do.
+  put("DATA LIST");
+  put(" FILE=" + Quoted(dataPath, '\''));
+  put(" RECORD=1/");
+  int32_t p = 0;
+  put(" " + RespIdMnemo + " " + NextColumns(p, RespIdWidth) + " (A)");
+  for (const auto& o : outs) {
+    put(" " + o.codeName + " " + NextColumns(p, CodeWidth));
+    if (!o.groupName.empty()) put(" " + o.groupName + " " + NextColumns(p, 2));
+    for (int d : o.scales) put(" " + ScaleName(o, d) + " " + NextColumns(p, 3) + " (1)");
+  }
+  put(".");
+
+  // 2. Variable labels.
+  put("VARIABLE LABELS");
+  put(" " + RespIdMnemo);
+  put(" " + Label(RespIdLabel));
+  for (const auto& o : outs) {
+    const std::string& name = o.var->Name;
+    put(" " + o.codeName);
+    put(" " + Label(name + " (" + std::string(ClassificationNames[0].English) + ")"));
+    if (!o.groupName.empty()) {
+      put(" " + o.groupName);
+      put(" " + Label(name + " " + o.var->Group14Name));
+    }
+    for (int d : o.scales) {
+      put(" " + ScaleName(o, d));
+      put(" " + Label(name + " " + o.var->ScaleName[d]));
+    }
+  }
+  put(".");
+
+  // 3. Value labels of the code variables: the standard codes by their own labels, every other
+  // category by its short label when it has one.
+  put("VALUE LABELS");
+  codeLines();
+  for (const auto& entry : Categories) {
+    const TKat& c = *entry.object;
+    const std::string& text = c.Code == MissingCode         ? MissingLabel
+                              : c.Code == NotApplicableCode ? NotApplicableLabel
+                              : !c.ShortLabel.empty()       ? c.ShortLabel
+                                                            : c.Name;
+    if (!text.empty()) put(" " + c.Code + " " + Label(text));
+  }
+  put(".");
+
+  // 4. Value labels of the 14-group variables.
+  if (Group14Declared) {
+    put("VALUE LABELS");
+    groupLines();
+    for (const auto& entry : AllGroup14Labels)
+      put(" " + entry.object->Code + " " + Label(entry.object->Text));
+    put(".");
+  }
+
+  // 5. Value labels of the scale variables.
+  if (ScalesDeclared) {
+    put("VALUE LABELS");
+    scaleLines();
+    put(" " + scaleMissing + " " + Label(std::string(MissingTexts.English)));
+    put(" " + scaleNotApplicable + " " + Label(std::string(NotApplicableTexts.English)));
+    put(".");
+  }
+
+  // 6. to 11. Missing values, then not applicable becomes system-missing. Each block ends
+  // with its value line, which carries the full stop.
+  auto valueBlock = [&](const char* head, auto&& lines, const std::string& value) {
+    put(head);
+    lines();
+    put(" (" + value + ").");
+  };
+  valueBlock("MIS VAL", codeLines, MissingCode);
+  if (Group14Declared) valueBlock("MIS VAL", groupLines, std::string(GroupMissing));
+  if (ScalesDeclared) valueBlock("MIS VAL", scaleLines, scaleMissing);
+  valueBlock("RECODE", codeLines, NotApplicableCode + "=SYSMIS");
+  if (Group14Declared) valueBlock("RECODE", groupLines, std::string(GroupNotApplicable) + "=SYSMIS");
+  if (ScalesDeclared) valueBlock("RECODE", scaleLines, scaleNotApplicable + "=SYSMIS");
+}
+
+// Puts both complete files in place as a pair. The earlier data file is moved aside first, so
+// that a command file that cannot be put in place leaves the earlier pair as it was.
+void ReplacePair(plat::AtomicTextFile& data, plat::AtomicTextFile& syntax) {
+  const std::string& dataPath = data.FileName();
+  const std::string saved = dataPath + ".~old";
+  const bool hadEarlier = plat::FileExists(dataPath);
+  if (hadEarlier && !plat::RenameFile(dataPath, saved))
+    throw plat::IOError(dataPath, "Cannot replace file");
+  try {
+    data.Commit();
+    syntax.Commit();
+  } catch (...) {
+    if (hadEarlier)
+      plat::RenameFile(saved, dataPath);
+    else
+      plat::DeleteFile(dataPath);
+    throw;
+  }
+  if (hadEarlier) plat::DeleteFile(saved);
+}
+
+}  // namespace
+
+void WriteFinalOutput(CodingWindow& window) {
+  int32_t respondentCount = 0, applicableCount = 0, notCodedCount = 0;
+  CountCases(respondentCount, applicableCount, notCodedCount);
+
+  const std::string dataPath = ProjectDir + DataFileName + std::string(ExtOutput);
+  const std::string syntaxPath = ProjectDir + DataFileName + std::string(ExtSyntax);
+  const std::vector<VariableOutput> outs = OutputVariables();
+
+  plat::AtomicTextFile data(dataPath);
+  WriteDataFile(data, outs);
+  plat::AtomicTextFile syntax(syntaxPath);
+  WriteCommandFile(syntax, outs, dataPath);
+  ReplacePair(data, syntax);
+
+  window.ReportLine(" ");
+  window.ReportLine("*** " + common::DateTimeStamp(plat::Now()));
+  window.ReportLine(coder::UiText(58) + " " + dataPath);
+  window.ReportLine(coder::UiText(72) + " " + syntaxPath);
+  std::string summary = "File contains " + plat::IntToStr(applicableCount) + " occupations.";
+  if (notCodedCount == 0)
+    summary += " All occupations have been coded.";
+  else
+    summary += " " + plat::IntToStr(notCodedCount) + " occupations are yet to be coded.";
+  window.ReportLine(summary);
+}
+
+}  // namespace coding
