@@ -167,7 +167,8 @@ void RefList::Add(const std::string& code, int32_t index) {
 }
 
 TSlowo::TSlowo(std::string word) : Key(common::WordIndexKeyParts(word)), Word(std::move(word)) {}
-TSlowo::TSlowo(std::string word, common::TWordKey key) : Key(std::move(key)), Word(std::move(word)) {}
+TSlowo::TSlowo(std::string word, common::TWordKey key)
+    : Key(std::move(key)), Word(std::move(word)) {}
 
 int WordIndexList::IndexOf(const common::TWordKey& key) const {
   for (size_t i = 0; i < entries_.size(); ++i)
@@ -211,8 +212,8 @@ void TKatZaw::CheckKeyWords(std::string& badWord) {
     if (!HasBracket(w)) continue;
     size_t close = w.find(']');
     bool bad = w.front() != '[' || close == std::string::npos ||
-               std::count(w.begin(), w.end(), '[') > 1 ||
-               std::count(w.begin(), w.end(), ']') > 1 || close == 1;
+               std::count(w.begin(), w.end(), '[') > 1 || std::count(w.begin(), w.end(), ']') > 1 ||
+               close == 1;
     if (bad) {
       badWord = w;
       break;

@@ -43,8 +43,9 @@ const FieldTexts& TextsOf(TLineKind kind) {
 }
 
 std::string& FieldOf(TKatZaw& c, TLineKind kind) {
-  return kind == TLineKind::Name ? c.Name : kind == TLineKind::ShortLabel ? c.ShortLabel
-                                                                          : c.Description;
+  return kind == TLineKind::Name         ? c.Name
+         : kind == TLineKind::ShortLabel ? c.ShortLabel
+                                         : c.Description;
 }
 
 class Reader {
@@ -197,8 +198,9 @@ bool ReadClassification(const std::string& fileName, IndexWindow& window, plat::
     r.FileFault(
         "*** Error in classification file: no category declared as a standard 'missing data' code");
   if (!notApplicable)
-    r.FileFault("*** Error in classification file: no category declared as a standard 'not "
-                "applicable' code");
+    r.FileFault(
+        "*** Error in classification file: no category declared as a standard 'not "
+        "applicable' code");
   if (missing && notApplicable) {
     MissingCode = missing->Code;
     NotApplicableCode = notApplicable->Code;

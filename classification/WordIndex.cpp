@@ -37,7 +37,8 @@ void RebuildWordIndex(IndexWindow& window) {
 
   std::vector<std::string> rows;
   rows.reserve(WordIndex.Count());
-  for (const auto& e : WordIndex) rows.push_back(e->Word + " (" + plat::IntToStr(e->Refs.Count()) + ")");
+  for (const auto& e : WordIndex)
+    rows.push_back(e->Word + " (" + plat::IntToStr(e->Refs.Count()) + ")");
   window.SetWordIndexRows(std::move(rows));
   window.SetWordIndexCaption("List of all words and key-words (" +
                              plat::IntToStr(WordIndex.Count()) + " items)");

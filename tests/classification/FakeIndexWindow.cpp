@@ -1,5 +1,8 @@
 #include "FakeIndexWindow.h"
 
+#include <memory>
+
+#include "classification/ClassificationModel.h"
 #include "common/u063skaleZaw.h"
 
 namespace classification_testing {
@@ -19,6 +22,24 @@ std::vector<std::string> ValidClassification() {
     lines.push_back("");
   }
   return lines;
+}
+
+void LoadCategories(const std::vector<std::pair<std::string, std::string>>& cats) {
+  using classification::Categories;
+  classification::CreateClassificationLists();
+  for (const auto& [code, description] : cats) {
+    auto c = std::make_unique<classification::TKatZaw>(code);
+    c->Name = "N" + code;
+    c->Description = description;
+    c->Level = 4;
+    for (int pos = 4; pos >= 2; --pos)
+      if (code[pos - 1] == '0') c->Level = static_cast<uint16_t>(pos - 1);
+    Categories.Add(code, std::move(c));
+  }
+  for (int i = 0; i + 1 < Categories.Count(); ++i)
+    if (common::CodeWithin(Categories.Objects(i)->Code, Categories.Objects(i + 1)->Code, 4))
+      Categories.Objects(i)->IsLowest = false;
+  for (const auto& e : Categories) e.object->SplitDescription();
 }
 
 size_t ValidLineCount() { return ValidClassification().size(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classification/IndexWindow.h"
@@ -33,17 +34,23 @@ class FakeIndexWindow : public classification::IndexWindow {
 
   static const char* Name(classification::Panel p) {
     switch (p) {
-      case classification::Panel::Panel1: return "Panel1";
-      case classification::Panel::Panel3: return "Panel3";
-      case classification::Panel::PageControl1: return "PageControl1";
+      case classification::Panel::Panel1:
+        return "Panel1";
+      case classification::Panel::Panel3:
+        return "Panel3";
+      case classification::Panel::PageControl1:
+        return "PageControl1";
     }
     return "?";
   }
   static const char* Name(classification::Tab t) {
     switch (t) {
-      case classification::Tab::TabSheet1: return "TabSheet1";
-      case classification::Tab::TabSheet2: return "TabSheet2";
-      case classification::Tab::TabSheet3: return "TabSheet3";
+      case classification::Tab::TabSheet1:
+        return "TabSheet1";
+      case classification::Tab::TabSheet2:
+        return "TabSheet2";
+      case classification::Tab::TabSheet3:
+        return "TabSheet3";
     }
     return "?";
   }
@@ -54,6 +61,10 @@ class FakeIndexWindow : public classification::IndexWindow {
   std::string label2;
   std::vector<std::string> listBox4, listBox5;
 };
+
+// Fills Categories with these (code, description) pairs, named "N" + code, with the levels
+// and lowest-level flags the reader gives them, and splits the descriptions into words.
+void LoadCategories(const std::vector<std::pair<std::string, std::string>>& cats);
 
 // A clean classification: the header lines "QVR-2009" and "test" and an empty line, then every
 // code of the built-in scale table with the name "Category " + code and, where it is of the

@@ -60,8 +60,13 @@ TEST(SplitDescription, WordsStemsBracesAndPunctuation) {
 }
 
 TEST(SplitDescription, WordsAreInCollationOrder) {
-  TKatZaw c = Lowest("zeta \xB3" "ad alfa Beta");  // ład sorts between l and m in Polish
-  EXPECT_EQ(All(c.Words), (std::vector<std::string>{"alfa", "beta", "\xB3" "ad", "zeta"}));
+  TKatZaw c = Lowest(
+      "zeta \xB3"
+      "ad alfa Beta");  // ład sorts between l and m in Polish
+  EXPECT_EQ(All(c.Words), (std::vector<std::string>{"alfa", "beta",
+                                                    "\xB3"
+                                                    "ad",
+                                                    "zeta"}));
   EXPECT_EQ(c.Words.IndexOf("beta"), 1);
   EXPECT_EQ(c.Words.IndexOf("gamma"), -1);
 }
@@ -83,9 +88,9 @@ TEST(CheckKeyWords, PatternsOfTheBrackets) {
     std::string description;
     std::string bad;
   } cases[] = {
-      {"[stol] [stol]arz", ""},  {"x[y]", "x[y]"},   {"[]", "[]"},       {"[a", "[a"},
-      {"[a]]", "[a]]"},          {"[[a]", "[[a]"},   {"a]", "a]"},       {"[a]b[c]", "[a]b[c]"},
-      {"pre-[fix]", "pre-[fix]"}, {"[a,b]", "[a"},    {"{[ukryty]}", ""},
+      {"[stol] [stol]arz", ""},   {"x[y]", "x[y]"}, {"[]", "[]"},       {"[a", "[a"},
+      {"[a]]", "[a]]"},           {"[[a]", "[[a]"}, {"a]", "a]"},       {"[a]b[c]", "[a]b[c]"},
+      {"pre-[fix]", "pre-[fix]"}, {"[a,b]", "[a"},  {"{[ukryty]}", ""},
   };
   for (const auto& tc : cases) {
     TKatZaw c("1234");
@@ -146,7 +151,13 @@ TEST(AddKeyWord, MarksWhereTheWordBeginsAWord) {
       {"stolarz", "sto.l", "stolarz {[sto.l]}", true},  // punctuation never matches the copy
       {"pracownik {[stol]}", "stol", "pracownik {[stol]}", false},
       {"(stolarz)", "stolarz", "([stolarz])", true},
-      {"\xA3\xD3" "DKA", "\xB3\xF3" "d", "[\xA3\xD3" "D]KA", true},  // ŁÓDKA, the own case stays
+      {"\xA3\xD3"
+       "DKA",
+       "\xB3\xF3"
+       "d",
+       "[\xA3\xD3"
+       "D]KA",
+       true},  // ŁÓDKA, the own case stays
   };
   for (const auto& tc : cases) {
     TKatZaw c = Lowest(tc.description);

@@ -24,8 +24,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string kRejected =
-    " Correct the errors and open the classification file once again.";
+const std::string kRejected = " Correct the errors and open the classification file once again.";
 
 struct Read {
   TempDir dir;
@@ -42,8 +41,10 @@ struct Read {
   }
   bool Run(bool expectRejection) {
     if (expectRejection)
-      dialogs.ExpectBox(plat::MsgAnswer::Ok, "Some errors were found during opening the "
-                                             "classification file '" + file + "'" + kRejected);
+      dialogs.ExpectBox(plat::MsgAnswer::Ok,
+                        "Some errors were found during opening the "
+                        "classification file '" +
+                            file + "'" + kRejected);
     ok = ReadClassification(file, window, dialogs);
     EXPECT_TRUE(dialogs.Done());
     return ok;
@@ -138,7 +139,7 @@ TEST(ReadClassification, CategoryLineForms) {
     std::string line;
     bool missing, notApplicable;
   } cases[] = {
-      {"#c=9992", false, false}, {"#c 9992", false, false}, {"#c9992", false, false},
+      {"#c=9992", false, false},  {"#c 9992", false, false}, {"#c9992", false, false},
       {"#cx=9992", false, false}, {"#Cm=9992", true, false}, {"#cMN=9992", true, false},
       {"#cn9992", false, true},
   };
@@ -166,9 +167,13 @@ TEST(ReadClassification, LineFaultsWithTheirNumbersAndTexts) {
       {{"#CM"}, [n] { return LineFault(n + 1, ": a category code missing.", "#CM"); }},
       {{"#c=abc"}, [n] { return LineFault(n + 1, ": a category code missing.", "#c=abc"); }},
       {{"#c=12345"},
-       [n] { return LineFault(n + 1, ": length of an occupational code differs from 4.", "#c=12345"); }},
+       [n] {
+         return LineFault(n + 1, ": length of an occupational code differs from 4.", "#c=12345");
+       }},
       {{"#c=9992 x"},
-       [n] { return LineFault(n + 1, ": length of an occupational code differs from 4.", "#c=9992 x"); }},
+       [n] {
+         return LineFault(n + 1, ": length of an occupational code differs from 4.", "#c=9992 x");
+       }},
       {{"#c=12a4"},
        [n] {
          return LineFault(n + 1, ": an occupational code contains characters other than digits.",
@@ -178,10 +183,10 @@ TEST(ReadClassification, LineFaultsWithTheirNumbersAndTexts) {
       // category before it.
       {{"#c=99x9", "lost text", "#n=Other"},
        [n] {
-         return Join({LineFault(n + 1,
-                                ": an occupational code contains characters other than digits.",
-                                "#c=99x9"),
-                      LineFault(n + 3, ": repeated name definition in 9991 category", "#n=Other")});
+         return Join(
+             {LineFault(n + 1, ": an occupational code contains characters other than digits.",
+                        "#c=99x9"),
+              LineFault(n + 3, ": repeated name definition in 9991 category", "#n=Other")});
        }},
       // A second record: faults for the fields the first one has, the others taken silently.
       {{"  #c=9991  ", "", "#n=Again", "#s=Taken"},
@@ -192,14 +197,15 @@ TEST(ReadClassification, LineFaultsWithTheirNumbersAndTexts) {
        }},
       {{"#c=4999", "#n=Late", "#d=late"},
        [n] {
-         return LineFault(n + 1, ": a category code not in proper ordering of all categories codes.",
-                          "#c=4999");
+         return LineFault(
+             n + 1, ": a category code not in proper ordering of all categories codes.", "#c=4999");
        }},
       {{"#c=9992", "#n =", "#s", "#d= = ", "#n=N", "#d=D"},
        [n] {
-         return Join({LineFault(n + 2, ": an empty name of occupational category.", "#n ="),
-                      LineFault(n + 3, ": an empty short label in occupational category.", "#s"),
-                      LineFault(n + 4, ": an empty description of occupational category.", "#d= =")});
+         return Join(
+             {LineFault(n + 2, ": an empty name of occupational category.", "#n ="),
+              LineFault(n + 3, ": an empty short label in occupational category.", "#s"),
+              LineFault(n + 4, ": an empty description of occupational category.", "#d= =")});
        }},
       {{"#s=Second", "#S=Third"},
        [n] {
@@ -217,12 +223,18 @@ TEST(ReadClassification, FieldLinesBeforeAnyCategory) {
   Lines lines = ValidClassification();
   lines.insert(lines.begin() + 3, {"#n=Nobody", "#s=Nobody", "#d=Nobody", "text"});
   EXPECT_EQ(ErrorsOf(lines),
-            Join({LineFault(4, ": a name definition requires an initialization of the "
-                               "occupational category before.", "#n=Nobody"),
-                  LineFault(5, ": a short label requires an initialization of the occupational "
-                               "category before.", "#s=Nobody"),
-                  LineFault(6, ": a category description requires an initialization of the "
-                               "occupational category before.", "#d=Nobody")}));
+            Join({LineFault(4,
+                            ": a name definition requires an initialization of the "
+                            "occupational category before.",
+                            "#n=Nobody"),
+                  LineFault(5,
+                            ": a short label requires an initialization of the occupational "
+                            "category before.",
+                            "#s=Nobody"),
+                  LineFault(6,
+                            ": a category description requires an initialization of the "
+                            "occupational category before.",
+                            "#d=Nobody")}));
 }
 
 TEST(ReadClassification, HeaderRules) {
@@ -249,32 +261,37 @@ TEST(ReadClassification, LongFieldValueIsCut) {
 
 TEST(ReadClassification, ChecksAfterTheLastLineInTheirOrder) {
   Lines lines = ValidClassification();
-  Replace(lines, "#cn=9991", "#cm=9991");                 // a second M, no N
-  InsertAfter(lines, "#n=Category 1000", {"#d=grupa"});   // a group with a description
-  Replace(lines, "#d=opis 0111", "#d=x[y] [a");           // bad brackets
+  Replace(lines, "#cn=9991", "#cm=9991");                // a second M, no N
+  InsertAfter(lines, "#n=Category 1000", {"#d=grupa"});  // a group with a description
+  Replace(lines, "#d=opis 0111", "#d=x[y] [a");          // bad brackets
   Replace(lines, "#d=opis 0112", "#d=[b]]");
   auto at = std::find(lines.begin(), lines.end(), "#c=8600");
-  lines.erase(at, at + 4);                                // a scale category missing
-  Replace(lines, "#d=opis 9100", "#n=twice");             // and 9100 without a description
+  lines.erase(at, at + 4);                     // a scale category missing
+  Replace(lines, "#d=opis 9100", "#n=twice");  // and 9100 without a description
   lines.insert(lines.end() - 1, "#c=12345");
   int bad = LineOf(lines, "#c=12345");
   int twice = LineOf(lines, "#n=twice");
   EXPECT_EQ(ErrorsOf(lines),
             Join({LineFault(twice, ": repeated name definition in 9100 category", "#n=twice"),
                   LineFault(bad, ": length of an occupational code differs from 4.", "#c=12345"),
-                  {" ", "*** Error in category 9991: repeated declaration of standard 'missing "
-                        "data' code",
-                   " ", "*** Error in classification file: no category declared as a standard "
-                        "'not applicable' code",
-                   " ", "*** Error in category 1000: a description available for category "
-                        "which is not the lowest level one",
-                   " ", "*** Error in category 9100: a description is missing for the lowest "
-                        "level category",
-                   " ", "*** Category 8600 is missing.",
-                   " ", "*** Error in category 0111: square brackets [ ] in word '[a' do not "
-                        "follow the required patterns",
-                   " ", "*** Error in category 0112: square brackets [ ] in word '[b]]' do not "
-                        "follow the required patterns"}}));
+                  {" ",
+                   "*** Error in category 9991: repeated declaration of standard 'missing "
+                   "data' code",
+                   " ",
+                   "*** Error in classification file: no category declared as a standard "
+                   "'not applicable' code",
+                   " ",
+                   "*** Error in category 1000: a description available for category "
+                   "which is not the lowest level one",
+                   " ",
+                   "*** Error in category 9100: a description is missing for the lowest "
+                   "level category",
+                   " ", "*** Category 8600 is missing.", " ",
+                   "*** Error in category 0111: square brackets [ ] in word '[a' do not "
+                   "follow the required patterns",
+                   " ",
+                   "*** Error in category 0112: square brackets [ ] in word '[b]]' do not "
+                   "follow the required patterns"}}));
 }
 
 TEST(ReadClassification, LowestLevelRuleAndMarksAfterTheRead) {
@@ -303,8 +320,9 @@ TEST(ReadClassification, RejectionWritesTheListingAndShowsTheErrors) {
   Replace(lines, "#cn=9991", "#c=9991");
   Read r(CrLf(lines), 0);
   EXPECT_FALSE(r.Run(true));
-  const Lines entries = {" ", "*** Error in classification file: no category declared as a "
-                              "standard 'not applicable' code"};
+  const Lines entries = {" ",
+                         "*** Error in classification file: no category declared as a "
+                         "standard 'not applicable' code"};
   EXPECT_EQ(ClassificationErrors, entries);
   const std::string heading = "Errors detected during opening the classification file 'klas.z00'";
   EXPECT_EQ(r.dir.Read("klas.i00"), CrLf(Join({{heading, ""}, entries})));
@@ -322,8 +340,9 @@ TEST(ReadClassification, EmptyFile) {
   Read r("");
   EXPECT_FALSE(r.Run(true));
   ASSERT_EQ(ClassificationErrors.size(), 2u * (2 + 371));
-  EXPECT_EQ(ClassificationErrors[1], "*** Error in classification file: no category declared as a "
-                                     "standard 'missing data' code");
+  EXPECT_EQ(ClassificationErrors[1],
+            "*** Error in classification file: no category declared as a "
+            "standard 'missing data' code");
   EXPECT_EQ(ClassificationErrors[5], "*** Category 0000 is missing.");
   EXPECT_EQ(ClassificationErrors.back(), "*** Category 9100 is missing.");
   Lines listing = plat::ReadAllLines(r.dir.File("klas.i07"));

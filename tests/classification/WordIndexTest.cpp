@@ -9,27 +9,10 @@
 #include "classification/WordIndex.h"
 
 using namespace classification;
-
-namespace {
-
-// Categories from (code, description) pairs, the lowest-level flags as the reader sets them.
-void Load(const std::vector<std::pair<std::string, std::string>>& cats) {
-  CreateClassificationLists();
-  for (const auto& [code, description] : cats) {
-    auto c = std::make_unique<TKatZaw>(code);
-    c->Description = description;
-    Categories.Add(code, std::move(c));
-  }
-  for (int i = 0; i + 1 < Categories.Count(); ++i)
-    if (common::CodeWithin(Categories.Objects(i)->Code, Categories.Objects(i + 1)->Code, 4))
-      Categories.Objects(i)->IsLowest = false;
-  for (const auto& e : Categories) e.object->SplitDescription();
-}
-
-}  // namespace
+using classification_testing::LoadCategories;
 
 TEST(RebuildWordIndex, RowsCountsAndCaption) {
-  Load({{"1231", "stolarz meblowy"}, {"1232", "[stol]arz"}});
+  LoadCategories({{"1231", "stolarz meblowy"}, {"1232", "[stol]arz"}});
   classification_testing::FakeIndexWindow w;
   RebuildWordIndex(w);
   // In the order of the keys: the bracketed stem [stol] has the key stol.
@@ -47,15 +30,15 @@ TEST(RebuildWordIndex, RowsCountsAndCaption) {
 }
 
 TEST(RebuildWordIndex, OneRowPerKeyAndOneReferencePerCategory) {
-  Load({{"1000", "grupa stolarz"},  // a group: its text never counts
-        {"1231", "stolarz stolarz, [stolarz]"},
-        {"1232", "[stol]arz tapicer"},
-        {"1233", "STOLARZ"},
-        {"1234", "[stolarz] [stol]arz"}});
+  LoadCategories({{"1000", "grupa stolarz"},  // a group: its text never counts
+                  {"1231", "stolarz stolarz, [stolarz]"},
+                  {"1232", "[stol]arz tapicer"},
+                  {"1233", "STOLARZ"},
+                  {"1234", "[stolarz] [stol]arz"}});
   classification_testing::FakeIndexWindow w;
   RebuildWordIndex(w);
-  EXPECT_EQ(w.wordIndexRows,
-            (std::vector<std::string>{"[stol] (2)", "stolarz (2)", "[stolarz] (3)", "tapicer (1)"}));
+  EXPECT_EQ(w.wordIndexRows, (std::vector<std::string>{"[stol] (2)", "stolarz (2)", "[stolarz] (3)",
+                                                       "tapicer (1)"}));
   int at = WordIndex.IndexOf(common::TWordKey{"stolarz", true});
   ASSERT_EQ(at, 2);
   // The form met first, in the category with the lowest code, names the entry.
@@ -71,7 +54,7 @@ TEST(RebuildWordIndex, OneRowPerKeyAndOneReferencePerCategory) {
 
 TEST(RebuildWordIndex, MarkedKeyRightAfterThePlainOneAndBeforeLongerKeys) {
   // A plain word that ends in byte 255 is a key of its own, not the key word.
-  Load({{"1231", "stol stolik [stol] stol\xFF stola"}});
+  LoadCategories({{"1231", "stol stolik [stol] stol\xFF stola"}});
   classification_testing::FakeIndexWindow w;
   RebuildWordIndex(w);
   ASSERT_EQ(WordIndex.Count(), 5);
@@ -85,14 +68,14 @@ TEST(RebuildWordIndex, MarkedKeyRightAfterThePlainOneAndBeforeLongerKeys) {
 }
 
 TEST(RebuildWordIndex, EmptyIndexAndRebuildingAgain) {
-  Load({{"1000", "tekst"}, {"1100", ""}});
+  LoadCategories({{"1000", "tekst"}, {"1100", ""}});
   classification_testing::FakeIndexWindow w;
   w.wordIndexRows = {"old"};
   RebuildWordIndex(w);
   EXPECT_TRUE(w.wordIndexRows.empty());
   EXPECT_EQ(w.label2, "List of all words and key-words (0 items)");
 
-  Load({{"1231", "a b"}, {"1232", "b c"}});
+  LoadCategories({{"1231", "a b"}, {"1232", "b c"}});
   RebuildWordIndex(w);
   std::vector<std::string> first = w.wordIndexRows;
   RebuildWordIndex(w);
@@ -101,7 +84,7 @@ TEST(RebuildWordIndex, EmptyIndexAndRebuildingAgain) {
 }
 
 TEST(RebuildWordIndex, FollowsKeyWordChanges) {
-  Load({{"1231", "stolarz"}, {"1232", "stolarka"}});
+  LoadCategories({{"1231", "stolarz"}, {"1232", "stolarka"}});
   classification_testing::FakeIndexWindow w;
   RebuildWordIndex(w);
   for (const auto& e : Categories)
