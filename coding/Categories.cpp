@@ -1,5 +1,6 @@
 #include "coding/Categories.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "coding/CategoryWindow.h"
@@ -25,6 +26,9 @@ TKat::TKat(std::string code) : Code(std::move(code)) {
 }
 
 namespace {
+
+// Positions of the categories whose search flags the last search may have set, ascending.
+std::vector<int32_t> flagged;
 
 // The key for word, shortening it by its last character while it is no key and longer than
 // 3 characters; null when none is found.
@@ -55,12 +59,16 @@ void SearchKeyWords(const std::string& query, CategoryWindow& window) {
   const TKatKlucz* key2 = FindKey(w2);
   if (!key1 && !key2) return;
 
+  // Only categories reached through a key can carry a flag, so the flags of the last search
+  // are cleared and the result is gathered over those alone, not over every category.
   const int count = Categories.Count();
-  for (int i = 0; i < count; ++i) {
+  for (int32_t i : flagged) {
+    if (i >= count) continue;  // left from the lists of an earlier read
     TKat* kat = Categories.Objects(i);
     kat->Selected = false;
     kat->FirstWordHit = false;
   }
+  flagged.clear();
   if (key1) {
     for (const TIndeks& ref : key1->Refs) {
       TKat* kat = Categories.Objects(ref.CategoryIndex);
@@ -68,6 +76,7 @@ void SearchKeyWords(const std::string& query, CategoryWindow& window) {
         kat->FirstWordHit = true;
       else
         kat->Selected = true;
+      flagged.push_back(ref.CategoryIndex);
     }
   }
   if (key2) {
@@ -76,11 +85,13 @@ void SearchKeyWords(const std::string& query, CategoryWindow& window) {
       if (kat->FirstWordHit) kat->Selected = true;
     }
   }
+  std::sort(flagged.begin(), flagged.end());
+  flagged.erase(std::unique(flagged.begin(), flagged.end()), flagged.end());
 
   window.ClearPreSelectedList();
   window.ClearPreSelectedDescription();
   PreSelected.clear();
-  for (int i = 0; i < count; ++i) {
+  for (int32_t i : flagged) {
     const TKat* kat = Categories.Objects(i);
     if (!kat->Selected) continue;
     window.AppendPreSelectedLine(kat->Code + " " + kat->Name);

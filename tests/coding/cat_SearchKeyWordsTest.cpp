@@ -132,4 +132,15 @@ TEST_F(Search, EachSearchReplacesThePreSelection) {
   EXPECT_TRUE(window.PreSelectedLines.empty());
 }
 
+TEST_F(Search, ANewReadStartsWithClearFlags) {
+  coding::SearchKeyWords("cook", window);
+  // A smaller (rejected) classification replaces the lists; the search works on the new ones.
+  dir.Write("small.clf", testing_support::CrLf({"#c=1112", "#d=[cook]", "#c=1113", "#d=[chef]"}));
+  EXPECT_FALSE(coding::ReadClassificationFile(dir.File("small.clf"), sink, window));
+  EXPECT_TRUE(coding::PreSelected.empty());
+  coding::SearchKeyWords("cook", window);
+  EXPECT_EQ(Listed(), Lines{"1112"});
+  EXPECT_FALSE(coding::Categories.Objects(1)->Selected);
+}
+
 }  // namespace
