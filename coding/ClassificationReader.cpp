@@ -158,16 +158,14 @@ void ClassificationReader::CategoryLine() {
   if (!common::IsDigitsOnly(code))
     return LineFault(": a code contains characters other than digits.");
 
-  int i;
-  if (Categories.Find(code, i)) {
-    current_ = Categories.Objects(i);
-    return LineFault(": repeated initialization of " + code + " category.");
-  }
   auto kat = std::make_unique<TKat>(code);
   kat->IsMissing = parsed.Mark == common::TCategoryMark::Missing;
   kat->IsNotApplicable = parsed.Mark == common::TCategoryMark::NotApplicable;
-  i = Categories.Add(code, std::move(kat));
+  bool added;
+  // A code read before keeps its first record (the new one and its mark are dropped).
+  int i = Categories.Add(code, std::move(kat), &added);
   current_ = Categories.Objects(i);
+  if (!added) return LineFault(": repeated initialization of " + code + " category.");
   if (i != Categories.Count() - 1)
     LineFault(": a category code not in proper ordering of all categories codes.");
 }

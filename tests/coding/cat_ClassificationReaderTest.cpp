@@ -130,7 +130,7 @@ TEST_F(ClassificationRead, LineFaultsCarryTheirLineNumbersInOrder) {
       "#c=123",      // 3
       "#c 9996x",    // 4: the code runs to the end of the line
       "#c=12a4",     // 5
-      "#c=0100",     // 6: repeated initialization; 0100 becomes current
+      "#cm=0100",    // 6: repeated initialization; 0100 becomes current, its mark dropped
       "#n=Again",    // 7: repeated name
       "#s=Groups",   // 8: 0100 has no short label yet: taken
       "continued",   // 9: continues it
@@ -164,7 +164,7 @@ TEST_F(ClassificationRead, LineFaultsCarryTheirLineNumbersInOrder) {
   Append(expected, LineFault(base + 4, ": length of a code differs from 4.", "#c 9996x"));
   Append(expected,
          LineFault(base + 5, ": a code contains characters other than digits.", "#c=12a4"));
-  Append(expected, LineFault(base + 6, ": repeated initialization of 0100 category.", "#c=0100"));
+  Append(expected, LineFault(base + 6, ": repeated initialization of 0100 category.", "#cm=0100"));
   Append(expected, LineFault(base + 7, ": repeated name definition in 0100 category", "#n=Again"));
   Append(expected,
          LineFault(base + 10, ": repeated short label definition in 0100 category", "#s=Again"));
@@ -189,6 +189,8 @@ TEST_F(ClassificationRead, LineFaultsCarryTheirLineNumbersInOrder) {
   EXPECT_EQ(coding::Categories.Objects(371)->Description, "Late entry");
   const coding::TKat& group = *coding::Categories.Objects(IndexOf("0100"));
   EXPECT_EQ(group.Name, "Category 0100");
+  EXPECT_FALSE(group.IsMissing);
+  EXPECT_EQ(coding::MissingCode, "9998");
   EXPECT_EQ(group.ShortLabel, "Groups continued");
   EXPECT_EQ(coding::Categories.Objects(IndexOf("9999"))->Description, "Work of kind 9999");
   // Rejected: the full category list is untouched and the display texts keep code only.
