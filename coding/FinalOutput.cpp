@@ -97,24 +97,22 @@ void WriteDataFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& o
 void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs,
                       const std::string& dataPath) {
   auto put = [&f](const std::string& s) { f.WriteLine(s); };
-  auto names = [&](auto&& each) {  // the variable lines of one kind, in the order of Variables
-    for (const auto& o : outs) each(o);
+  // The variable lines of each kind, in the order of Variables.
+  auto codeLines = [&] {
+    for (const auto& o : outs) put(" " + o.codeName);
   };
-  auto codeLines = [&] { names([&](const VariableOutput& o) { put(" " + o.codeName); }); };
   auto groupLines = [&] {
-    names([&](const VariableOutput& o) {
+    for (const auto& o : outs)
       if (!o.groupName.empty()) put(" " + o.groupName);
-    });
   };
   auto scaleLines = [&] {
-    names([&](const VariableOutput& o) {
+    for (const auto& o : outs)
       for (int d : o.scales) put(" " + ScaleName(o, d));
-    });
   };
   const std::string scaleMissing = ScaleNumber(ScaleMissing);
   const std::string scaleNotApplicable = ScaleNumber(ScaleNotApplicable);
 
-  // 1. Data definition, the columns running on as the data file's fields do.
+  // Data definition, the columns running on as the data file's fields do.
   put("DATA LIST");
   put(" FILE=" + Quoted(dataPath, '\''));
   put(" RECORD=1/");
@@ -127,7 +125,7 @@ void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>
   }
   put(".");
 
-  // 2. Variable labels.
+  // Variable labels.
   put("VARIABLE LABELS");
   put(" " + RespIdMnemo);
   put(" " + Label(RespIdLabel));
@@ -146,7 +144,7 @@ void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>
   }
   put(".");
 
-  // 3. Value labels of the code variables: the standard codes by their own labels, every other
+  // Value labels of the code variables: the standard codes by their own labels, every other
   // category by its short label when it has one.
   put("VALUE LABELS");
   codeLines();
@@ -160,7 +158,7 @@ void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>
   }
   put(".");
 
-  // 4. Value labels of the 14-group variables.
+  // Value labels of the 14-group variables.
   if (Group14Declared) {
     put("VALUE LABELS");
     groupLines();
@@ -169,7 +167,7 @@ void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>
     put(".");
   }
 
-  // 5. Value labels of the scale variables.
+  // Value labels of the scale variables.
   if (ScalesDeclared) {
     put("VALUE LABELS");
     scaleLines();
@@ -178,7 +176,7 @@ void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>
     put(".");
   }
 
-  // 6. to 11. Missing values, then not applicable becomes system-missing. Each block ends
+  // Missing values, then not applicable becomes system-missing. Each block ends
   // with its value line, which carries the full stop.
   auto valueBlock = [&](const char* head, auto&& lines, const std::string& value) {
     put(head);
