@@ -123,31 +123,35 @@ TEST_F(ClassificationRead, LineFaultsCarryTheirLineNumbersInOrder) {
   // "#C" alone stays in the header; the first field line ends it.
   Lines lines = {"Header line", "", "#C", "#n=Orphan", "#S Orphan", "#d = orphan text"};
   Append(lines, ClassificationLines(StandardCategories(), {}));
-  const int base = static_cast<int>(lines.size());
-  const Lines tail = {
-      "#C=abc",      // 1: code missing
-      "#cm",         // 2: three characters carry no mark and no code
-      "#c=123",      // 3
-      "#c 9996x",    // 4: the code runs to the end of the line
-      "#c=12a4",     // 5
-      "#cm=0100",    // 6: repeated initialization; 0100 becomes current, its mark dropped
-      "#n=Again",    // 7: repeated name
-      "#s=Groups",   // 8: 0100 has no short label yet: taken
-      "continued",   // 9: continues it
-      "#s=Again",    // 10
-      "#c=9999",     // 11
-      "#d=Again",    // 12
-      "#n=",         // 13
-      "#s  =",       // 14
-      "#D",          // 15
-      "#c=9997",     // 16: lower than a code before
-      "stray text",  // 17: before any field line: passed over
-      "#n=Late",     // 18
-      "#d=Late [entry]",
+  // Lines after the last record (9999), each with the fault it gives, if any; a line's
+  // number counts the header and the empty lines before it.
+  struct Tail {
+    const char* line;
+    const char* fault;
+  } tail[] = {
+      {"#C=abc", ": a category code missing."},
+      {"#cm", ": a category code missing."},  // three characters: no mark, no code
+      {"#c=123", ": length of a code differs from 4."},
+      {"#n=After", ": repeated name definition in 9999 category"},  // still in 9999
+      {"#c 9996x", ": length of a code differs from 4."},  // the code runs to the line's end
+      {"#c=12a4", ": a code contains characters other than digits."},
+      {"#cm=0100", ": repeated initialization of 0100 category."},  // its mark is dropped
+      {"#n=Again", ": repeated name definition in 0100 category"},
+      {"#s=Groups", nullptr},  // 0100 has no short label yet: taken
+      {"continued", nullptr},  // and continued
+      {"#s=Again", ": repeated short label definition in 0100 category"},
+      {"#c=9999", ": repeated initialization of 9999 category."},
+      {"#d=Again", ": repeated starting line of the category description in 9999 category"},
+      {"#s=Short", nullptr},
+      {"#n=", ": an empty name of category."},
+      {"lost text", nullptr},  // after a rejected field line: passed over
+      {"#s  =", ": an empty short label of category."},
+      {"#D", ": an empty description of category."},
+      {"#c=9997", ": a category code not in proper ordering of all categories codes."},
+      {"stray text", nullptr},  // before any field line: passed over
+      {"#n=Late", nullptr},
+      {"#d=Late [entry]", nullptr},
   };
-  Append(lines, tail);
-  EXPECT_FALSE(Read(lines));
-
   Lines expected;
   Append(expected,
          LineFault(4, ": a name definition requires an initialization of the category before.",
@@ -158,31 +162,15 @@ TEST_F(ClassificationRead, LineFaultsCarryTheirLineNumbersInOrder) {
   Append(expected,
          LineFault(6, ": a category description requires an initialization of the category before.",
                    "#d = orphan text"));
-  Append(expected, LineFault(base + 1, ": a category code missing.", "#C=abc"));
-  Append(expected, LineFault(base + 2, ": a category code missing.", "#cm"));
-  Append(expected, LineFault(base + 3, ": length of a code differs from 4.", "#c=123"));
-  Append(expected, LineFault(base + 4, ": length of a code differs from 4.", "#c 9996x"));
-  Append(expected,
-         LineFault(base + 5, ": a code contains characters other than digits.", "#c=12a4"));
-  Append(expected, LineFault(base + 6, ": repeated initialization of 0100 category.", "#cm=0100"));
-  Append(expected, LineFault(base + 7, ": repeated name definition in 0100 category", "#n=Again"));
-  Append(expected,
-         LineFault(base + 10, ": repeated short label definition in 0100 category", "#s=Again"));
-  Append(expected, LineFault(base + 11, ": repeated initialization of 9999 category.", "#c=9999"));
-  Append(
-      expected,
-      LineFault(base + 12, ": repeated starting line of the category description in 9999 category",
-                "#d=Again"));
-  Append(expected, LineFault(base + 13, ": an empty name of category.", "#n="));
-  Append(expected, LineFault(base + 14, ": an empty short label of category.", "#s  ="));
-  Append(expected, LineFault(base + 15, ": an empty description of category.", "#D"));
-  Append(expected,
-         LineFault(base + 16, ": a category code not in proper ordering of all categories codes.",
-                   "#c=9997"));
+  for (const Tail& t : tail) {
+    lines.push_back(t.line);
+    if (t.fault) Append(expected, LineFault(static_cast<int>(lines.size()), t.fault, t.line));
+  }
+  EXPECT_FALSE(Read(lines));
   EXPECT_EQ(coding::ClassificationErrors, expected);
   EXPECT_EQ(sink.ErrorLines, Page(expected));
 
-  // The late category took its place in code order; the repeated record filled a gap only.
+  // The late category took its place in code order; the repeated records filled gaps only.
   ASSERT_EQ(coding::Categories.Count(), 374);
   EXPECT_EQ(coding::Categories.Strings(371), "9997");
   EXPECT_EQ(coding::Categories.Objects(371)->Name, "Late");
@@ -192,7 +180,10 @@ TEST_F(ClassificationRead, LineFaultsCarryTheirLineNumbersInOrder) {
   EXPECT_FALSE(group.IsMissing);
   EXPECT_EQ(coding::MissingCode, "9998");
   EXPECT_EQ(group.ShortLabel, "Groups continued");
-  EXPECT_EQ(coding::Categories.Objects(IndexOf("9999"))->Description, "Work of kind 9999");
+  const coding::TKat& last = *coding::Categories.Objects(IndexOf("9999"));
+  EXPECT_EQ(last.Name, "Not applicable");
+  EXPECT_EQ(last.ShortLabel, "Short");
+  EXPECT_EQ(last.Description, "Work of kind 9999");
   // Rejected: the full category list is untouched and the display texts keep code only.
   EXPECT_TRUE(window.Calls.empty());
   EXPECT_EQ(group.DisplayText, "  0100");
