@@ -1,0 +1,478 @@
+// Speed and memory of the coding engine on the project that gen_coding_project writes, each
+// figure measured in this run and, where its goal is a ratio, against an external command
+// run here as well:
+//   ReadClassificationFile with the KeyWordIndex build; SearchKeyWords with one and with two
+//   words (median of single calls, the window a do-nothing fake);
+//   ReadInputData (data and working file) against PSPP's DATA LIST FIXED of the same columns
+//   and against wc -l, and its peak memory (a separate process: getrusage maxrss) against the
+//   data file's size;
+//   SaveWorkingFile against cp of a file of the same size;
+//   WriteFinalOutput with every answer coded against cp of a file of the output's size.
+//
+// Usage: bench_coding FOLDER [--runs N]
+// (bench_coding --load-child FOLDER is the separate process of the memory figure.)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "coder/MessageSinks.h"
+#include "coding/Categories.h"
+#include "coding/CategoryWindow.h"
+#include "coding/ClassificationReader.h"
+#include "coding/CodingProject.h"
+#include "coding/CodingWindow.h"
+#include "coding/DataFiles.h"
+#include "coding/FinalOutput.h"
+#include "coding/u033kat14.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// ---- Fakes of the window: nothing is shown, nothing is kept but the messages ----
+
+class QuietSink : public coder::IMessageSink {
+ public:
+  void ShowProgress(const std::string&) override {}
+  void ShowNotice(const std::string&) override {}
+  void ReportLine(const std::string& text) override { lastReport = text; }
+  void AddErrorLine(const std::string& text) override { errors.push_back(text); }
+  std::string lastReport;
+  std::vector<std::string> errors;
+};
+
+class QuietDialogs : public plat::IDialogs {
+ public:
+  plat::MsgAnswer MessageBox(const std::string& text, const std::string&, plat::MsgButtons) override {
+    messages.push_back(text);
+    return plat::MsgAnswer::Ok;
+  }
+  bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override {
+    return false;
+  }
+  std::vector<std::string> messages;
+};
+
+class NoChooser : public coding::RespondentChooser {
+ public:
+  void AppendRespondent(const std::string&, int32_t) override {}
+};
+
+class NoCategoryWindow : public coding::CategoryWindow {
+ public:
+  void ClearPreSelectedList() override {}
+  void AppendPreSelectedLine(const std::string&) override {}
+  void ClearPreSelectedDescription() override {}
+  void ClearCategoryList() override {}
+  void AppendCategoryLine(const std::string&) override {}
+  void DeselectCategoryList() override {}
+  void ClearCategoryDescription() override {}
+  void ShowPreSelectedPage() override {}
+};
+
+struct Fakes {
+  QuietSink sink;
+  QuietDialogs dialogs;
+  NoChooser chooser;
+  NoCategoryWindow categories;
+  coding::CodingWindow window{sink, dialogs, chooser};
+};
+
+[[noreturn]] void Fail(const std::string& what, const Fakes& f) {
+  std::fprintf(stderr, "bench_coding: %s\n", what.c_str());
+  for (const auto& l : f.sink.errors) std::fprintf(stderr, "  %s\n", l.c_str());
+  for (const auto& m : f.dialogs.messages) std::fprintf(stderr, "  %s\n", m.c_str());
+  std::exit(1);
+}
+
+// ---- The project ----
+
+std::string g_folder;  // ends in "/"
+
+void OpenParameters(Fakes& f) {
+  coding::ResetSessionState();
+  coding::ProjectDir = g_folder;
+  coding::ProjectName = "bench";
+  if (!coding::ReadCodingParameters(f.window)) Fail("the coding parameters were rejected", f);
+  coding::ParamsLoaded = true;
+}
+
+void OpenClassification(Fakes& f) {
+  if (!coding::ReadClassificationFile(g_folder + "classification.z00", f.sink, f.categories))
+    Fail("the classification was rejected", f);
+  coding::ClassificationLoaded = true;
+}
+
+void OpenData(Fakes& f) {
+  coding::DataFileName = "bench";
+  coding::DataFileExt = ".dat";
+  coding::ProjectDir = g_folder;
+  if (!coding::ReadInputData(f.window)) Fail("the survey data were rejected", f);
+  coding::DataLoaded = true;
+}
+
+long FileSize(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+// ---- External commands ----
+
+struct ChildResult {
+  double seconds = 0;
+  long maxRssKb = 0;
+  std::string out;
+};
+
+// Runs argv with stdout into a pipe (kept when keepOut) or /dev/null, stderr to /dev/null.
+ChildResult Run(const std::vector<std::string>& args, bool keepOut = false) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (keepOut)
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+  else
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&fa, fds[0]);
+  posix_spawn_file_actions_addclose(&fa, fds[1]);
+  pid_t pid;
+  auto t0 = Clock::now();
+  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(fds[1]);
+  if (rc != 0) {
+    ::close(fds[0]);
+    throw std::runtime_error("cannot run " + args[0]);
+  }
+  ChildResult r;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fds[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  struct rusage ru;
+  ::wait4(pid, &status, 0, &ru);
+  r.seconds = Seconds(t0, Clock::now());
+  r.maxRssKb = ru.ru_maxrss;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(args[0] + " failed" + (r.out.empty() ? "" : ": " + r.out));
+  return r;
+}
+
+double MedianOfRuns(int runs, const std::function<double()>& once) {
+  std::vector<double> t;
+  for (int i = 0; i < runs; ++i) t.push_back(once());
+  return Median(t);
+}
+
+double TimeCommand(int runs, const std::vector<std::string>& args) {
+  return MedianOfRuns(runs, [&] { return Run(args).seconds; });
+}
+
+double TimeCall(int runs, const std::function<void()>& call) {
+  return MedianOfRuns(runs, [&] {
+    auto t0 = Clock::now();
+    call();
+    return Seconds(t0, Clock::now());
+  });
+}
+
+// ---- Report ----
+
+void Figure(const char* what, double value, const char* unit) {
+  std::printf("  %-58s %10.3f %s\n", what, value, unit);
+}
+
+bool g_allMet = true;
+
+void Goal(const char* what, double value, double goal, const char* unit = "") {
+  bool met = value <= goal;
+  g_allMet = g_allMet && met;
+  std::printf("  %-58s %10.3f%s  goal <= %g%s  %s\n", what, value, unit, goal, unit,
+              met ? "met" : "MISSED");
+}
+
+// ---- Benchmarks ----
+
+void BenchClassification(Fakes& f, int runs) {
+  std::printf("Classification (%ld bytes)\n", FileSize(g_folder + "classification.z00"));
+  double t = TimeCall(std::max(runs, 5), [&] { OpenClassification(f); });
+  size_t refs = 0;
+  for (const auto& e : coding::KeyWordIndex) refs += e.object->Refs.size();
+  std::printf("  %d categories, %d keys, %zu key references\n", coding::Categories.Count(),
+              coding::KeyWordIndex.Count(), refs);
+  Goal("ReadClassificationFile with the KeyWordIndex, median", t, 1.0, " s");
+}
+
+void BenchSearch(Fakes& f) {
+  std::vector<std::string> one, two;
+  for (const auto& line : plat::ReadAllLines(g_folder + "queries.txt")) {
+    if (line.size() < 3 || line[1] != '\t') continue;
+    (line[0] == '1' ? one : two).push_back(line.substr(2));
+  }
+  std::printf("Key-word search (%zu one-word and %zu two-word queries, 20 calls each)\n",
+              one.size(), two.size());
+  for (int words = 1; words <= 2; ++words) {
+    const auto& queries = words == 1 ? one : two;
+    std::vector<double> us;
+    size_t listed = 0;
+    for (const auto& q : queries) {
+      for (int i = 0; i < 20; ++i) {
+        auto t0 = Clock::now();
+        coding::SearchKeyWords(q, f.categories);
+        us.push_back(Seconds(t0, Clock::now()) * 1e6);
+      }
+      listed += coding::PreSelected.size();
+    }
+    std::printf("  %s: on average %.1f categories listed\n",
+                words == 1 ? "one word" : "two words",
+                queries.empty() ? 0.0 : static_cast<double>(listed) / static_cast<double>(queries.size()));
+    Goal(words == 1 ? "SearchKeyWords, one word, median" : "SearchKeyWords, two words, median",
+         Median(us), 50, " us");
+  }
+}
+
+// Resident memory now, in KiB (maxrss would give the classification read's peak instead).
+long ResidentKb() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The separate process: loads the project and writes the load's time and the resident memory
+// before the load; the parent takes the peak from wait4.
+int LoadChild() {
+  Fakes f;
+  OpenParameters(f);
+  OpenClassification(f);
+  long before = ResidentKb();
+  auto t0 = Clock::now();
+  OpenData(f);
+  double t = Seconds(t0, Clock::now());
+  std::printf("%.6f %ld %d\n", t, before, coding::Respondents.Count());
+  std::fflush(stdout);
+  std::_Exit(0);  // the figures are out; freeing a million respondents is not part of them
+}
+
+std::string SelfPath() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) throw std::runtime_error("cannot find this program's file");
+  return std::string(buf, static_cast<size_t>(n));
+}
+
+void BenchLoad(int runs) {
+  const std::string data = g_folder + "bench.dat";
+  const long dataSize = FileSize(data), workSize = FileSize(g_folder + "bench.zda");
+  std::printf("Survey data: %s, %ld bytes, working file %ld bytes\n", data.c_str(), dataSize,
+              workSize);
+  Run({"cat", data, g_folder + "bench.zda"});  // into the page cache, as for every command below
+  std::vector<double> times;
+  long peakKb = 0, beforeKb = 0;
+  int records = 0;
+  for (int i = 0; i < runs; ++i) {
+    ChildResult r = Run({SelfPath(), "--load-child", g_folder}, true);
+    double t = 0;
+    if (std::sscanf(r.out.c_str(), "%lf %ld %d", &t, &beforeKb, &records) != 3)
+      throw std::runtime_error("the load process wrote: " + r.out);
+    times.push_back(t);
+    peakKb = std::max(peakKb, r.maxRssKb);
+  }
+  double load = Median(times);
+  double pspp = TimeCommand(runs, {"pspp", g_folder + "read_data.sps"});
+  double wc = TimeCommand(runs, {"wc", "-l", data});
+  std::printf("  %d records loaded\n", records);
+  Figure("ReadInputData (data and working file), median", load, "s");
+  Figure("PSPP DATA LIST FIXED of the same columns, both files, median", pspp, "s");
+  Figure("wc -l of the data file, median", wc, "s");
+  Goal("ReadInputData / PSPP", load / pspp, 0.1);
+  std::printf("  %-58s %10.1f   (reference)\n", "ReadInputData / wc -l", load / wc);
+  double peak = static_cast<double>(peakKb) * 1024, grown = static_cast<double>(peakKb - beforeKb) * 1024;
+  Figure("peak memory of the process (maxrss)", peak / 1e6, "MB");
+  Figure("of which the load (maxrss minus resident before the load)", grown / 1e6, "MB");
+  Goal("load's peak memory / data file size", grown / static_cast<double>(dataSize), 1.5);
+  std::printf("  %-58s %10.3f   (whole process, for reference)\n", "process peak / data file size",
+              peak / static_cast<double>(dataSize));
+}
+
+void BenchWrite(Fakes& f, int runs) {
+  OpenData(f);
+  const std::string out = g_folder + "out/";
+  std::filesystem::create_directories(out);
+  coding::ProjectDir = out;  // the writers put their files here, beside the copies of cp
+
+  std::printf("Working file (%d respondents)\n", coding::Respondents.Count());
+  double save = TimeCall(runs, [&] { coding::SaveWorkingFile(f.window); });
+  double cpWork = TimeCommand(runs, {"cp", g_folder + "bench.zda", out + "cp.zda"});
+  std::printf("  written %ld bytes, the copied file %ld bytes\n", FileSize(out + "bench.zda"),
+              FileSize(out + "cp.zda"));
+  Figure("SaveWorkingFile, median", save, "s");
+  Figure("cp of a file of the same size, median", cpWork, "s");
+  Goal("SaveWorkingFile / cp", save / cpWork, 3);
+
+  int32_t respondents, applicable, notCoded;
+  coding::CountCases(respondents, applicable, notCoded);
+  std::printf("Final output (%d applicable answers, %d not coded)\n", applicable, notCoded);
+  double write = TimeCall(runs, [&] { coding::WriteFinalOutput(f.window); });
+  std::printf("  %s\n", f.sink.lastReport.c_str());
+  const long asc = FileSize(out + "bench.asc"), sps = FileSize(out + "bench.sps");
+  std::filesystem::create_directories(out + "cp");
+  double cpOut = TimeCommand(runs, {"cp", out + "bench.asc", out + "bench.sps", out + "cp/"});
+  std::printf("  written %ld bytes of data and %ld bytes of syntax\n", asc, sps);
+  Figure("WriteFinalOutput, median", write, "s");
+  Figure("cp of the two output files, median", cpOut, "s");
+  Goal("WriteFinalOutput / cp", write / cpOut, 3);
+}
+
+// Nanoseconds per call of f, over enough calls to time.
+double NsPerCall(const std::function<void()>& f) {
+  constexpr int calls = 200000;
+  auto t0 = Clock::now();
+  for (int i = 0; i < calls; ++i) f();
+  return Seconds(t0, Clock::now()) * 1e9 / calls;
+}
+
+volatile size_t g_sink;  // keeps the timed calls' results alive
+
+// Not goals: the parts of the figures above, to show where their time goes.
+void BenchParts(Fakes& f) {
+  std::printf("Where the time goes (one run each)\n");
+  const std::string data = g_folder + "bench.dat";
+  auto readLines = [&](const std::function<void(const std::string&)>& each) {
+    plat::TextReader in(data);
+    std::string line;
+    while (in.ReadLine(line)) each(line);
+  };
+  double lines = TimeCall(1, [&] { readLines([](const std::string& l) { g_sink = l.size(); }); });
+  coding::ProjectDir = g_folder;
+  double records = TimeCall(1, [&] {
+    coding::Respondents.Clear();
+    readLines([](const std::string& l) { coding::Respondents.AddRecord(l); });
+  });
+  double backup = TimeCall(1, [] { coding::BackupWorkingFile(); });
+  double overlay = TimeCall(1, [&] { coding::ReadWorkingFile(coding::WorkingFileRead, f.window); });
+  Figure("load: reading the data file's lines (TextReader)", lines, "s");
+  Figure("load: TRespondentList::AddRecord of every record", records - lines, "s");
+  Figure("load: BackupWorkingFile", backup, "s");
+  Figure("load: ReadWorkingFile less the backup", overlay - backup, "s");
+
+  size_t labelled = 0, scaleCalls = 0, groupCalls = 0;
+  for (const auto& v : coding::Variables)
+    for (int n = 1; n <= coding::MaxInfoFields; ++n)
+      labelled += v->FieldStart[n] > 0 && v->FieldAnswers[n].Count() > 0;
+  for (const auto& person : coding::Respondents)
+    for (size_t k = 0; k < person.Occupations.size(); ++k) {
+      if (!person.Occupations[k].HasCode()) continue;
+      const auto& v = *coding::Variables[k];
+      groupCalls += !v.Group14Mnemo.empty();
+      if (v.HasScales)
+        for (int d = 1; d <= coding::MaxScales; ++d) scaleCalls += !v.ScaleMnemo[d].empty();
+    }
+  const std::string someCode = coding::Categories.Strings(coding::Categories.Count() / 2);
+  coding::TZawod scratch(true);
+  double assign = NsPerCall([&] { g_sink = scratch.AssignCode(someCode); });
+  double label = 0;
+  for (const auto& v : coding::Variables)
+    for (int n = 1; n <= coding::MaxInfoFields && label == 0; ++n)
+      if (v->FieldAnswers[n].Count() > 0) {
+        int i;
+        label = NsPerCall([&] { g_sink = v->FieldAnswers[n].Find(" 1", i); });
+      }
+  const size_t records1 = coding::Respondents.size();
+  const size_t answers = records1 * coding::Variables.size();
+  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "load: TZawod::AssignCode of a category code",
+              assign, answers, assign * static_cast<double>(answers) / 1e9);
+  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "load: answer-label look-up (SortedStringList::Find)",
+              label, labelled * records1, label * static_cast<double>(labelled * records1) / 1e9);
+
+  const std::string codeText(someCode);
+  double scale = NsPerCall([&] { g_sink = coding::ScaleValue(codeText, 3).size(); });
+  double group = NsPerCall([&] { g_sink = coding::CodeToGroup14(codeText).size(); });
+  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "output: ScaleValue", scale, scaleCalls,
+              scale * static_cast<double>(scaleCalls) / 1e9);
+  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "output: CodeToGroup14", group, groupCalls,
+              group * static_cast<double>(groupCalls) / 1e9);
+
+  // The working file's own bytes, line by line through the atomic writer: the platform's part
+  // of SaveWorkingFile.
+  const std::vector<std::string> work = plat::ReadAllLines(g_folder + "bench.zda");
+  double write = TimeCall(1, [&] {
+    plat::AtomicTextFile out(g_folder + "out/lines.zda");
+    for (const auto& l : work) out.WriteLine(l);
+    out.Commit();
+  });
+  Figure("save: the same lines through AtomicTextFile::WriteLine", write, "s");
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: bench_coding FOLDER [--runs N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc == 3 && std::strcmp(argv[1], "--load-child") == 0) {
+      g_folder = argv[2];
+      return LoadChild();
+    }
+    if (argc != 2 && argc != 4) return Usage();
+    int runs = 3;
+    if (argc == 4) {
+      if (std::strcmp(argv[2], "--runs") != 0 || (runs = std::atoi(argv[3])) < 1) return Usage();
+    }
+    g_folder = std::filesystem::absolute(argv[1]).lexically_normal().string();
+    if (g_folder.back() != '/') g_folder += '/';
+
+    Fakes f;
+    OpenParameters(f);
+    BenchClassification(f, runs);
+    BenchSearch(f);
+    BenchLoad(runs);
+    BenchWrite(f, runs);
+    BenchParts(f);
+    std::printf(g_allMet ? "Every goal met.\n" : "Some goals MISSED.\n");
+    return g_allMet ? 0 : 3;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_coding: %s\n", e.what());
+    return 1;
+  }
+}
