@@ -1,6 +1,8 @@
 #include "coding/FinalOutput.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "coder/UiTexts.h"
@@ -69,25 +71,39 @@ std::string NextColumns(int32_t& p, int32_t width) {
   return plat::IntToStr(first) + "-" + plat::IntToStr(last);
 }
 
+// The fields after the code of a coded answer: its 14-group code and the declared scale values.
+std::string CodedTail(const VariableOutput& o, std::string_view code) {
+  std::string tail;
+  if (!o.groupName.empty()) tail += CodeToGroup14(std::string(code));
+  for (int d : o.scales) tail += ScaleValue(code, d);
+  return tail;
+}
+
 void WriteDataFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs) {
   const std::string noCode(static_cast<size_t>(CodeWidth > 0 ? CodeWidth : 0), ' ');
+  std::vector<std::string> blankTails;
+  for (const auto& o : outs)
+    blankTails.push_back(std::string((o.groupName.empty() ? 0 : 2) + 3 * o.scales.size(), ' '));
+  // A project has a few hundred codes and up to millions of answers: each variable's fields
+  // of a code are worked out once. The keys view codes held by Categories and the session
+  // state, which nothing changes while the file is written.
+  std::vector<std::unordered_map<std::string_view, std::string>> tails(outs.size());
   std::string line;
   for (const auto& person : Respondents) {
     line.clear();
     line += person.Id;
     const auto& answers = person.Occupations;
     for (size_t k = 0; k < answers.size() && k < outs.size(); ++k) {
-      const VariableOutput& o = outs[k];
       const std::string_view code = answers[k].Code();
       if (code.empty()) {
         line += noCode;
-        if (!o.groupName.empty()) line += "  ";
-        for (size_t i = 0; i < o.scales.size(); ++i) line += "   ";
+        line += blankTails[k];
         continue;
       }
       line += code;
-      if (!o.groupName.empty()) line += CodeToGroup14(std::string(code));
-      for (int d : o.scales) line += ScaleValue(code, d);
+      auto [it, added] = tails[k].try_emplace(code);
+      if (added) it->second = CodedTail(outs[k], code);
+      line += it->second;
     }
     line += "\r\n";
     f.Write(line);
