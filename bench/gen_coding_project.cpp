@@ -234,7 +234,7 @@ void WriteData(const std::string& dataPath, const std::string& workPath, long re
         int at = col + 60 + (n - 4) * 2;
         uint32_t value = rng.Below(14);  // 0 = blank
         if (value) {
-          char b[4];
+          char b[16];
           std::snprintf(b, sizeof b, "%2u", static_cast<unsigned>(value));
           PutField(line, at, 2, b);
         }
