@@ -107,13 +107,20 @@ std::string FindPspp() {
   return {};
 }
 
-PsppReport RunPspp(const std::string& spsPath, const std::string& workDir) {
+PsppReport RunPspp(const std::string& spsPath, const std::string& workDir,
+                   const std::vector<std::string>& numeric) {
   PsppReport r;
   std::string pre = workDir + "pspp-pre.sps", post = workDir + "pspp-post.sps";
   std::string csv = workDir + "pspp-out.csv", log = workDir + "pspp-log.txt";
   // Names rather than labels in the tables, so that each row says which variable it is.
   WriteText(pre, "SET TVARS=NAMES TNUMBERS=VALUES.\n");
-  WriteText(post, "DISPLAY DICTIONARY.\nLIST.\n");
+  std::string after = "DISPLAY DICTIONARY.\nLIST.\n";
+  if (!numeric.empty()) {
+    after += "DESCRIPTIVES /VARIABLES=";
+    for (const auto& n : numeric) after += "\n " + n;
+    after += ".\n";
+  }
+  WriteText(post, after);
   std::string cmd = "cd " + ShellQuote(workDir) + " && " + ShellQuote(FindPspp()) +
                     " --syntax=compatible --syntax-encoding=windows-1250 -o " + ShellQuote(csv) +
                     " " + ShellQuote(pre) + " " + ShellQuote(spsPath) + " " + ShellQuote(post) +
@@ -190,6 +197,17 @@ std::vector<PsppValueLabel> PsppReport::ValueLabels() const {
     if (!Cell(row, 0).empty()) variable = Cell(row, 0);
     out.push_back(PsppValueLabel{variable, WithoutFootnote(Cell(row, 1)), Cell(row, 2)});
   }
+  return out;
+}
+
+std::vector<std::string> PsppReport::ValidCounts() const {
+  std::vector<std::string> out;
+  const PsppTable* t = Find("Descriptive Statistics");
+  if (!t) return out;
+  int n = Column(*t, "N");
+  for (const auto& row : t->rows)
+    if (Cell(row, 0).find("(listwise)") == std::string::npos)
+      out.push_back(Cell(row, 0) + " " + Cell(row, n));
   return out;
 }
 

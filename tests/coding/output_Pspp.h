@@ -40,6 +40,9 @@ struct PsppReport {
   std::vector<PsppValueLabel> ValueLabels() const;
   // One row per case, the values as LIST shows them ("." for system-missing).
   std::vector<std::vector<std::string>> Cases() const;
+  // Rows "name N" of DESCRIPTIVES: how many cases hold a valid value, so neither a missing
+  // value nor system-missing.
+  std::vector<std::string> ValidCounts() const;
   const PsppTable* Find(const std::string& titlePrefix) const;
 };
 
@@ -49,8 +52,10 @@ bool PsppSkipped();
 std::string FindPspp();
 
 // Runs pspp on spsPath (read as Windows-1250) in workDir, followed by commands that display
-// the dictionary and list the cases; the outputs are kept in workDir.
-PsppReport RunPspp(const std::string& spsPath, const std::string& workDir);
+// the dictionary, list the cases and, when numeric names some variables, describe them; the
+// outputs are kept in workDir.
+PsppReport RunPspp(const std::string& spsPath, const std::string& workDir,
+                   const std::vector<std::string>& numeric = {});
 
 // CSV rows as PSPP writes them (quoted fields with doubled quotes).
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text);

@@ -27,6 +27,9 @@ struct Expected {
   std::vector<PsppValueLabel> someValueLabels;  // must all be present, labels in the code page
   size_t valueLabelCount;
   std::vector<std::vector<std::string>> cases;
+  // "name N" for every numeric variable: the cases that count as valid once the missing-data
+  // values are declared and the not-applicable ones recoded.
+  std::vector<std::string> validCounts;
 };
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.name; }
@@ -74,12 +77,13 @@ std::vector<Expected> Projects() {
        {"000003", ".", ".", ".", ".", "9998"},  // not coded: blank fields
        {"000004", "9998", "98", "99.8", "99.8", "1000"},
        {"00 005", "110", "1", "89.0", "86.2", "."},
-       {"000006", "1000", "98", "85.0", "66.3", "8419"}}});
+       {"000006", "1000", "98", "85.0", "66.3", "8419"}},
+      {"OCCQVR 3", "OCCG 2", "OCCS1 3", "OCCS3 3", "FATHQVR 3"}});
 
   std::vector<std::string> zawScales;
   for (int d = 1; d <= 6; ++d) zawScales.push_back("ZAWS" + std::to_string(d));
   const std::string zaw = "Zaw\xf3" "d g\xb3\xf3wny";
-  Expected all{"allscales", BuildAllScales, {}, {}, {}, 0, {}};
+  Expected all{"allscales", BuildAllScales, {}, {}, {}, 0, {}, {}};
   all.dataDefinition = {"REC_ID 1-4 A4", "ZAWQVR 5-8 F4.0", "ZAWG14 9-10 F2.0"};
   all.variables = {{"REC_ID", "Numer ankiety", "A4", ""},
                    {"ZAWQVR", zaw + " (QVR-2009)", "F4.0", "9998"},
@@ -114,6 +118,10 @@ std::vector<Expected> Projects() {
        "9998"},
       {"R004", "9998", "98", "99.8", "99.8", "99.8", "99.8", "99.8", "99.8", "110", "1", "87.0",
        "85.4", "."}};
+  all.validCounts = {"ZAWQVR 2", "ZAWG14 2"};
+  for (const std::string& n : zawScales) all.validCounts.push_back(n + " 2");
+  for (const char* row : {"SPOQVR 2", "SPOG 2", "SPOISE 2", "SPOSIO 2", "FATQVR 1"})
+    all.validCounts.push_back(row);
   e.push_back(all);
 
   e.push_back(Expected{"onecolumn",
@@ -125,7 +133,8 @@ std::vector<Expected> Projects() {
                         {"JOBQVR", "8", "Missing"},
                         {"JOBQVR", "9", "Inapplicable"}},
                        4,
-                       {{"A", "1"}, {"B", "."}, {"C", "8"}, {"D", "."}}});
+                       {{"A", "1"}, {"B", "."}, {"C", "8"}, {"D", "."}},
+                       {"JOBQVR 1"}});
   return e;
 }
 
@@ -140,7 +149,10 @@ class PsppReads : public testing::TestWithParam<Expected> {
 void CheckReport(const Expected& x, const std::string& folder) {
   TestWindow w;
   coding::WriteFinalOutput(w.window);
-  PsppReport r = RunPspp(folder + "proj.sps", folder);
+  std::vector<std::string> numeric;
+  for (const auto& v : x.variables)
+    if (v[0] != "REC_ID") numeric.push_back(v[0]);
+  PsppReport r = RunPspp(folder + "proj.sps", folder, numeric);
   ASSERT_EQ(r.exitCode, 0) << r.log;
   EXPECT_TRUE(r.problems.empty()) << testing::PrintToString(r.problems);
 
@@ -162,6 +174,7 @@ void CheckReport(const Expected& x, const std::string& folder) {
   for (auto& row : cases)
     for (auto& cell : row) cell = plat::Trim(cell);  // PSPP pads some system-missing cells
   EXPECT_EQ(cases, x.cases);
+  EXPECT_EQ(r.ValidCounts(), x.validCounts);
 }
 
 TEST_P(PsppReads, WhatTheProjectDeclares) {
