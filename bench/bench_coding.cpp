@@ -10,7 +10,7 @@
 //   WriteFinalOutput with every answer coded against cp of a file of the output's size.
 //
 // Usage: bench_coding FOLDER [--runs N]
-// (bench_coding --load-child FOLDER is the separate process of the memory figure.)
+// (bench_coding --load-child FOLDER and --touch-child BYTES are its separate processes.)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -291,6 +291,24 @@ int LoadChild() {
   std::_Exit(0);  // the figures are out; freeing a million respondents is not part of them
 }
 
+// The other separate process: the time to take and first touch as many bytes of fresh memory
+// as the load keeps, which no way of holding the records avoids.
+int TouchChild(const char* bytesText) {
+  const size_t bytes = std::strtoull(bytesText, nullptr, 10);
+  auto t0 = Clock::now();
+  std::vector<char*> blocks;
+  constexpr size_t block = size_t{4} << 20;
+  for (size_t done = 0; done < bytes; done += block) {
+    char* b = static_cast<char*>(std::malloc(block));
+    if (!b) return 1;
+    for (size_t i = 0; i < block; i += 4096) b[i] = 1;
+    blocks.push_back(b);
+  }
+  std::printf("%.6f\n", Seconds(t0, Clock::now()));
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 std::string SelfPath() {
   char buf[4096];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -316,15 +334,20 @@ void BenchLoad(int runs) {
     peakKb = std::max(peakKb, r.maxRssKb);
   }
   double load = Median(times);
+  double peak = static_cast<double>(peakKb) * 1024, grown = static_cast<double>(peakKb - beforeKb) * 1024;
   double pspp = TimeCommand(runs, {"pspp", g_folder + "read_data.sps"});
   double wc = TimeCommand(runs, {"wc", "-l", data});
+  double touch = MedianOfRuns(runs, [&] {
+    ChildResult r = Run({SelfPath(), "--touch-child", std::to_string(static_cast<long>(grown))}, true);
+    return std::atof(r.out.c_str());
+  });
   std::printf("  %d records loaded\n", records);
   Figure("ReadInputData (data and working file), median", load, "s");
+  Figure("  first touch of as much fresh memory as the load keeps", touch, "s");
   Figure("PSPP DATA LIST FIXED of the same columns, both files, median", pspp, "s");
   Figure("wc -l of the data file, median", wc, "s");
   Goal("ReadInputData / PSPP", load / pspp, 0.1);
   std::printf("  %-58s %10.1f   (reference)\n", "ReadInputData / wc -l", load / wc);
-  double peak = static_cast<double>(peakKb) * 1024, grown = static_cast<double>(peakKb - beforeKb) * 1024;
   Figure("peak memory of the process (maxrss)", peak / 1e6, "MB");
   Figure("of which the load (maxrss minus resident before the load)", grown / 1e6, "MB");
   Goal("load's peak memory / data file size", grown / static_cast<double>(dataSize), 1.5);
@@ -373,7 +396,7 @@ volatile size_t g_sink;  // keeps the timed calls' results alive
 
 // Not goals: the parts of the figures above, to show where their time goes.
 void BenchParts(Fakes& f) {
-  std::printf("Where the time goes (one run each)\n");
+  std::printf("Where the time goes (one run each, in this process, whose heap is warm)\n");
   const std::string data = g_folder + "bench.dat";
   auto readLines = [&](const std::function<void(const std::string&)>& each) {
     plat::TextReader in(data);
@@ -450,6 +473,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   try {
+    if (argc == 3 && std::strcmp(argv[1], "--touch-child") == 0) return TouchChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--load-child") == 0) {
       g_folder = argv[2];
       return LoadChild();
