@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <optional>
 
 #include "coder/UiTexts.h"
 #include "coding/Categories.h"
@@ -23,9 +25,13 @@ TRespondentList Respondents;
 TZawod::TZawod(bool applicable)
     : Applicable(applicable), kind_(applicable ? Kind::None : Kind::NotApplicable) {}
 
+const TKat* TZawod::Category() const {
+  return kind_ == Kind::Category ? Categories.Objects(category_) : nullptr;
+}
+
 std::string_view TZawod::Code() const {
   switch (kind_) {
-    case Kind::Category: return category_->Code;
+    case Kind::Category: return Categories.Objects(category_)->Code;
     case Kind::NotApplicable: return NotApplicableCode;
     case Kind::Missing: return MissingCode;
     case Kind::None: break;
@@ -35,7 +41,7 @@ std::string_view TZawod::Code() const {
 
 std::string_view TZawod::CodeLabel() const {
   switch (kind_) {
-    case Kind::Category: return category_->Name;
+    case Kind::Category: return Categories.Objects(category_)->Name;
     case Kind::NotApplicable: return NotApplicableLabel;
     case Kind::Missing: return MissingLabel;
     case Kind::None: break;
@@ -43,23 +49,30 @@ std::string_view TZawod::CodeLabel() const {
   return {};
 }
 
-void TZawod::SetCategory(const TKat& category) {
-  category_ = &category;
+void TZawod::SetCategory(int32_t categoryIndex) {
+  category_ = categoryIndex;
   kind_ = Kind::Category;
 }
 
+bool TZawod::SetCategory(const TKat& category) {
+  int i = 0;
+  if (!Categories.Find(category.Code, i) || Categories.Objects(i) != &category) return false;
+  SetCategory(i);
+  return true;
+}
+
 void TZawod::SetNotApplicable() {
-  category_ = nullptr;
+  category_ = -1;
   kind_ = Kind::NotApplicable;
 }
 
 void TZawod::SetMissing() {
-  category_ = nullptr;
+  category_ = -1;
   kind_ = Kind::Missing;
 }
 
 void TZawod::ClearCode() {
-  category_ = nullptr;
+  category_ = -1;
   kind_ = Kind::None;
 }
 
@@ -74,7 +87,7 @@ bool TZawod::AssignCode(std::string_view code) {
     int i = 0;
     // Codes are digits, for which the list's order and equality are plain character ones.
     if (!Categories.Find(code, i) || Categories.Objects(i)->Code != code) return false;
-    SetCategory(*Categories.Objects(i));
+    SetCategory(i);
   }
   return true;
 }
@@ -89,6 +102,9 @@ void TOsoba::UpdateHasApplicable() {
 namespace {
 
 constexpr uint32_t LabelBit = 0x80000000u;
+// Distinct values of one labelled field whose look-up is remembered; the look-up by collation
+// is the costly part of reading a record.
+constexpr size_t MemoLimit = 4096;
 
 bool IsLabelled(const TDokumZaw& v, int n) {
   return v.FieldStart[n] > 0 && v.FieldAnswers[n].Count() > 0;
@@ -106,29 +122,35 @@ bool PassesFilter(const TDokumZaw& v, std::string_view record) {
 }  // namespace
 
 std::string_view TOsoba::FieldValue(size_t k, int n) const {
-  if (k >= Variables.size() || n < 1 || n > MaxInfoFields) return {};
+  if (k >= Variables.size() || k >= Occupations.size() || n < 1 || n > MaxInfoFields) return {};
   const TDokumZaw& v = *Variables[k];
   if (v.FieldStart[n] <= 0) return {};
-  if (v.FieldAnswers[n].Count() == 0) return plat::CopyView(record_, v.FieldStart[n], v.FieldWidth[n]);
+  if (v.FieldAnswers[n].Count() == 0) return plat::CopyView(Record(), v.FieldStart[n], v.FieldWidth[n]);
   size_t slot = 0;
   for (size_t kk = 0; kk < k; ++kk)
     for (int nn = 1; nn <= MaxInfoFields; ++nn) slot += IsLabelled(*Variables[kk], nn);
   for (int nn = 1; nn < n; ++nn) slot += IsLabelled(v, nn);
-  uint32_t ref = labelRefs_[slot];
+  if (slot >= Occupations.refCount_) return {};
+  uint32_t ref = LabelRefs()[slot];
   if (ref & LabelBit) return v.FieldAnswers[n].Objects(static_cast<int>(ref & ~LabelBit))->Text;
-  return std::string_view(record_.data() + ref, static_cast<size_t>(v.FieldWidth[n]));
+  return std::string_view(Text() + ref, static_cast<size_t>(v.FieldWidth[n]));
 }
 
 // Record texts and answers in large blocks: one allocation per block instead of several per
 // record.
 struct TRespondentList::Store {
   static constexpr size_t BlockSize = size_t{4} << 20;
+  static constexpr size_t Align = alignof(TZawod) > alignof(uint32_t) ? alignof(TZawod) : alignof(uint32_t);
   std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
   char* next = nullptr;
   size_t left = 0;
+  // Per labelled field (in record order): value -> label index, or -1 when it has none.
+  std::vector<std::unordered_map<std::string, int32_t>> labelMemo;
+  std::vector<uint32_t> refs;  // scratch of AddRecord
+  std::string extra;           // scratch of AddRecord
 
   void* Allocate(size_t bytes) {
-    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    bytes = (bytes + Align - 1) & ~(Align - 1);
     if (bytes > left) {
       size_t size = std::max(BlockSize, bytes);
       blocks.emplace_back(new std::max_align_t[size / sizeof(std::max_align_t) + 1]);
@@ -139,6 +161,17 @@ struct TRespondentList::Store {
     next += bytes;
     left -= bytes;
     return p;
+  }
+
+  int32_t FindLabel(size_t slot, const plat::SortedStringList<TTekstOdp>& labels, const std::string& value) {
+    if (slot >= labelMemo.size()) labelMemo.resize(slot + 1);
+    auto& memo = labelMemo[slot];
+    auto it = memo.find(value);
+    if (it != memo.end()) return it->second;
+    int i = 0;
+    int32_t found = labels.Find(value, i) ? i : -1;
+    if (memo.size() < MemoLimit) memo.emplace(value, found);
+    return found;
   }
 };
 
@@ -153,43 +186,43 @@ void TRespondentList::Clear() {
 TOsoba& TRespondentList::AddRecord(std::string_view record) {
   // Field rule: labelled fields are looked up now; a value without a label is kept
   // zero-filled, past the record's text when it differs from what the record holds.
-  refs_.clear();
-  extra_.clear();
+  Store& st = *store_;
+  st.refs.clear();
+  st.extra.clear();
   for (const auto& var : Variables) {
     for (int n = 1; n <= MaxInfoFields; ++n) {
       if (!IsLabelled(*var, n)) continue;
       std::string_view raw = plat::CopyView(record, var->FieldStart[n], var->FieldWidth[n]);
       std::string padded = common::ZeroPadLeft(raw, var->FieldWidth[n]);
-      int i = 0;
-      if (var->FieldAnswers[n].Find(padded, i)) {
-        refs_.push_back(LabelBit | static_cast<uint32_t>(i));
+      int32_t label = st.FindLabel(st.refs.size(), var->FieldAnswers[n], padded);
+      if (label >= 0) {
+        st.refs.push_back(LabelBit | static_cast<uint32_t>(label));
       } else if (padded == raw) {
-        refs_.push_back(static_cast<uint32_t>(var->FieldStart[n] - 1));
+        st.refs.push_back(static_cast<uint32_t>(var->FieldStart[n] - 1));
       } else {
-        refs_.push_back(static_cast<uint32_t>(record.size() + extra_.size()));
-        extra_ += padded;
+        st.refs.push_back(static_cast<uint32_t>(record.size() + st.extra.size()));
+        st.extra += padded;
       }
     }
   }
 
   const size_t answers = Variables.size();
   const size_t answerBytes = answers * sizeof(TZawod);
-  const size_t refBytes = refs_.size() * sizeof(uint32_t);
-  char* block = static_cast<char*>(store_->Allocate(answerBytes + refBytes + record.size() + extra_.size()));
+  const size_t refBytes = st.refs.size() * sizeof(uint32_t);
+  char* block = static_cast<char*>(st.Allocate(answerBytes + refBytes + record.size() + st.extra.size()));
   auto* answer = reinterpret_cast<TZawod*>(block);
   for (size_t k = 0; k < answers; ++k) new (answer + k) TZawod(PassesFilter(*Variables[k], record));
-  auto* refs = reinterpret_cast<uint32_t*>(block + answerBytes);
-  if (refBytes) std::memcpy(refs, refs_.data(), refBytes);
+  if (refBytes) std::memcpy(block + answerBytes, st.refs.data(), refBytes);
   char* text = block + answerBytes + refBytes;
   if (!record.empty()) std::memcpy(text, record.data(), record.size());
-  if (!extra_.empty()) std::memcpy(text + record.size(), extra_.data(), extra_.size());
+  if (!st.extra.empty()) std::memcpy(text + record.size(), st.extra.data(), st.extra.size());
 
   TOsoba& person = people_.emplace_back();
-  person.record_ = std::string_view(text, record.size());
-  person.labelRefs_ = refs;
   person.Occupations.data_ = answer;
-  person.Occupations.count_ = answers;
-  person.Id = plat::CopyView(person.record_, RespIdStart, RespIdWidth);
+  person.Occupations.count_ = static_cast<uint32_t>(answers);
+  person.Occupations.refCount_ = static_cast<uint32_t>(st.refs.size());
+  person.recordLength_ = static_cast<uint32_t>(record.size());
+  person.Id = plat::CopyView(person.Record(), RespIdStart, RespIdWidth);
   return person;
 }
 
@@ -277,6 +310,8 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
   if (!BackupWorkingFile()) return true;
   plat::TextReader in(plat::ResolveExistingFile(WorkingPath()));
   std::string w;
+  // Each distinct stored code is looked up once: the answer it gives, or none.
+  std::unordered_map<std::string, std::optional<TZawod>> resolved;
   for (size_t i = 0; i < Respondents.size(); ++i) {
     TOsoba& person = Respondents[i];
     if (!in.ReadLine(w)) {
@@ -301,7 +336,13 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
     for (TZawod& answer : person.Occupations) {
       std::string_view code = plat::CopyView(w, p, CodeWidth);
       p += CodeWidth;
-      if (!answer.AssignCode(code)) {
+      auto it = resolved.find(std::string(code));
+      if (it == resolved.end()) {
+        TZawod coded(true);
+        it = resolved.emplace(std::string(code), coded.AssignCode(code) ? std::optional<TZawod>(coded) : std::nullopt).first;
+      }
+      if (it->second) answer = *it->second;
+      if (!it->second) {
         std::string message = "**** FATAL ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
                               " a symbol \"" + std::string(code) + "\" has been found, which" +
                               " does not exist in classification " +

@@ -25,7 +25,8 @@ namespace coding {
 class CodingWindow;
 class TKat;
 
-// One occupation answer of one respondent.
+// One occupation answer of one respondent. Eight bytes: a million records of four answers
+// are held at once.
 class TZawod {
  public:
   // Not applicable: NotApplicableCode with NotApplicableLabel; applicable: no code.
@@ -39,24 +40,26 @@ class TZawod {
   // The category's Name, NotApplicableLabel or MissingLabel; empty when not coded.
   std::string_view CodeLabel() const;
   bool HasCode() const { return kind_ != Kind::None; }
-  // The category given by the coder or the working file; nullptr for no code and for the two
-  // standard codes given through the session state.
-  const TKat* Category() const { return kind_ == Kind::Category ? category_ : nullptr; }
+  // The category given by the coder or the working file (its position in Categories), or
+  // nullptr / -1 for no code and for the two standard codes given through the session state.
+  const TKat* Category() const;
+  int32_t CategoryIndex() const { return kind_ == Kind::Category ? category_ : -1; }
 
   // The coding actions.
-  void SetCategory(const TKat& category);  // Code := its Code, CodeLabel := its Name
-  void SetNotApplicable();                 // NotApplicableCode, NotApplicableLabel
-  void SetMissing();                       // MissingCode, MissingLabel
-  void ClearCode();                        // Code and CodeLabel empty
-  // Assigns a code as the working file stores it: NotApplicableCode and MissingCode (exact
-  // comparison) first, a blank code clears, any other code must be a category of Categories.
+  void SetCategory(int32_t categoryIndex);  // Code := its Code, CodeLabel := its Name
+  bool SetCategory(const TKat& category);   // false (unchanged) when not one of Categories
+  void SetNotApplicable();                  // NotApplicableCode, NotApplicableLabel
+  void SetMissing();                        // MissingCode, MissingLabel
+  void ClearCode();                         // Code and CodeLabel empty
+  // Assigns a code as the working file stores it: a blank code clears; NotApplicableCode and
+  // MissingCode (exact comparison) come next; any other code must be a category of Categories.
   // False, and the answer unchanged, when it is none.
   bool AssignCode(std::string_view code);
 
  private:
   enum class Kind : uint8_t { None, Category, NotApplicable, Missing };
-  const TKat* category_ = nullptr;
   Kind kind_ = Kind::None;
+  int32_t category_ = -1;
 };
 
 // The answers of one respondent: entry k belongs to Variables[k].
@@ -73,9 +76,12 @@ class TAnswerList {
   const TZawod* end() const { return data_ + count_; }
 
  private:
+  friend class TOsoba;
   friend class TRespondentList;
+  // The respondent's stored block: the answers, then the label references, then the text.
   TZawod* data_ = nullptr;
-  size_t count_ = 0;
+  uint32_t count_ = 0;
+  uint32_t refCount_ = 0;
 };
 
 // One respondent: one record of the survey data file.
@@ -85,6 +91,12 @@ class TOsoba {
   // RespIdStart, blanks kept).
   std::string_view Id;
   bool HasApplicable = false;  // some answer is applicable
+
+ private:
+  friend class TRespondentList;
+  uint32_t recordLength_ = 0;
+
+ public:
   TAnswerList Occupations;
 
   // HasApplicable := some answer of Occupations is applicable.
@@ -97,15 +109,16 @@ class TOsoba {
   std::string_view FieldValue(size_t k, int n) const;
 
   // The record as read.
-  std::string_view Record() const { return record_; }
+  std::string_view Record() const { return std::string_view(Text(), recordLength_); }
 
  private:
-  friend class TRespondentList;
-  std::string_view record_;
   // One entry per labelled field of every answer (in variable order, then field order): the
   // label's index in FieldAnswers[n] with the top bit set, or the offset of the field's value
-  // in the stored text (which past the record holds zero-filled values).
-  const uint32_t* labelRefs_ = nullptr;
+  // in the stored text, which past the record holds zero-filled values.
+  const uint32_t* LabelRefs() const {
+    return reinterpret_cast<const uint32_t*>(Occupations.data_ + Occupations.count_);
+  }
+  const char* Text() const { return reinterpret_cast<const char*>(LabelRefs() + Occupations.refCount_); }
 };
 
 // Respondents in the order of the survey data file; index i is record i + 1. Owns the stored
@@ -131,16 +144,14 @@ class TRespondentList {
   void Clear();
   // A new last respondent made from one data record by the rules of the survey data file
   // (RespIdStart/RespIdWidth, and Variables with their filters, information fields and answer
-  // labels). The record must reach the required length (RequiredRecordLength); shorter parts
-  // read as empty, never out of bounds.
+  // labels). The record should reach the required length (RequiredRecordLength); shorter
+  // parts read as empty, never out of bounds. Call Clear first when Variables have changed.
   TOsoba& AddRecord(std::string_view record);
 
  private:
   struct Store;
   std::deque<TOsoba> people_;
   std::unique_ptr<Store> store_;
-  std::vector<uint32_t> refs_;  // scratch of AddRecord
-  std::string extra_;           // scratch of AddRecord
 };
 
 extern TRespondentList Respondents;
