@@ -55,6 +55,7 @@ TDokumZaw& AddVariable(const std::string& mnemo, const std::string& name,
     ScalesDeclared = true;
   }
   Variables.push_back(std::move(v));
+  Respondents.Clear();  // respondents are laid out by the variables
   return *Variables.back();
 }
 
