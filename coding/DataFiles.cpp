@@ -1,6 +1,7 @@
 #include "coding/DataFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -15,6 +16,10 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/TextFile.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace coding {
 
@@ -106,6 +111,12 @@ constexpr uint32_t LabelBit = 0x80000000u;
 // is the costly part of reading a record.
 constexpr size_t MemoLimit = 4096;
 
+// Hash of texts that finds std::string keys by std::string_view.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 bool IsLabelled(const TDokumZaw& v, int n) {
   return v.FieldStart[n] > 0 && v.FieldAnswers[n].Count() > 0;
 }
@@ -137,24 +148,53 @@ std::string_view TOsoba::FieldValue(size_t k, int n) const {
 }
 
 // Record texts and answers in large blocks: one allocation per block instead of several per
-// record.
+// record. Where the system offers huge pages the blocks ask for them: a million records take
+// some hundred thousand first-touch page faults otherwise, which cost more than the reading.
+namespace {
+
+constexpr size_t HugePage = size_t{2} << 20;
+
+struct FreeBlock {
+  void operator()(char* p) const { std::free(p); }
+};
+
+std::unique_ptr<char, FreeBlock> NewBlock(size_t size) {
+  size = (size + HugePage - 1) / HugePage * HugePage;
+  char* p = static_cast<char*>(std::aligned_alloc(HugePage, size));
+  if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  ::madvise(p, size, MADV_HUGEPAGE);  // only advice: without huge pages nothing changes
+#endif
+  return std::unique_ptr<char, FreeBlock>(p);
+}
+
+}  // namespace
+
 struct TRespondentList::Store {
   static constexpr size_t BlockSize = size_t{4} << 20;
   static constexpr size_t Align = alignof(TZawod) > alignof(uint32_t) ? alignof(TZawod) : alignof(uint32_t);
-  std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
+  std::vector<std::unique_ptr<char, FreeBlock>> blocks;
   char* next = nullptr;
   size_t left = 0;
-  // Per labelled field (in record order): value -> label index, or -1 when it has none.
-  std::vector<std::unordered_map<std::string, int32_t>> labelMemo;
+  // The labelled fields of a record, in record order, each with its remembered look-ups:
+  // field value -> label index, or -1 when the value has none. Taken from Variables at the
+  // first record.
+  struct LabelledField {
+    const TDokumZaw* var;
+    int n;
+    std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> memo;
+  };
+  std::vector<LabelledField> labelled;
+  bool labelledKnown = false;
   std::vector<uint32_t> refs;  // scratch of AddRecord
   std::string extra;           // scratch of AddRecord
 
   void* Allocate(size_t bytes) {
     bytes = (bytes + Align - 1) & ~(Align - 1);
     if (bytes > left) {
-      size_t size = std::max(BlockSize, bytes);
-      blocks.emplace_back(new std::max_align_t[size / sizeof(std::max_align_t) + 1]);
-      next = reinterpret_cast<char*>(blocks.back().get());
+      size_t size = (std::max(BlockSize, bytes) + HugePage - 1) / HugePage * HugePage;
+      blocks.push_back(NewBlock(size));
+      next = blocks.back().get();
       left = size;
     }
     void* p = next;
@@ -163,14 +203,21 @@ struct TRespondentList::Store {
     return p;
   }
 
-  int32_t FindLabel(size_t slot, const plat::SortedStringList<TTekstOdp>& labels, const std::string& value) {
-    if (slot >= labelMemo.size()) labelMemo.resize(slot + 1);
-    auto& memo = labelMemo[slot];
-    auto it = memo.find(value);
-    if (it != memo.end()) return it->second;
+  void FindLabelledFields() {
+    labelled.clear();
+    for (const auto& var : Variables)
+      for (int n = 1; n <= MaxInfoFields; ++n)
+        if (IsLabelled(*var, n)) labelled.push_back({var.get(), n, {}});
+    labelledKnown = true;
+  }
+
+  // The label of a field's value (raw, as the record holds it), or -1.
+  int32_t FindLabel(LabelledField& f, std::string_view raw) {
+    auto it = f.memo.find(raw);
+    if (it != f.memo.end()) return it->second;
     int i = 0;
-    int32_t found = labels.Find(value, i) ? i : -1;
-    if (memo.size() < MemoLimit) memo.emplace(value, found);
+    int32_t found = f.var->FieldAnswers[f.n].Find(common::ZeroPadLeft(raw, f.var->FieldWidth[f.n]), i) ? i : -1;
+    if (f.memo.size() < MemoLimit) f.memo.emplace(std::string(raw), found);
     return found;
   }
 };
@@ -187,22 +234,20 @@ TOsoba& TRespondentList::AddRecord(std::string_view record) {
   // Field rule: labelled fields are looked up now; a value without a label is kept
   // zero-filled, past the record's text when it differs from what the record holds.
   Store& st = *store_;
+  if (!st.labelledKnown) st.FindLabelledFields();
   st.refs.clear();
   st.extra.clear();
-  for (const auto& var : Variables) {
-    for (int n = 1; n <= MaxInfoFields; ++n) {
-      if (!IsLabelled(*var, n)) continue;
-      std::string_view raw = plat::CopyView(record, var->FieldStart[n], var->FieldWidth[n]);
-      std::string padded = common::ZeroPadLeft(raw, var->FieldWidth[n]);
-      int32_t label = st.FindLabel(st.refs.size(), var->FieldAnswers[n], padded);
-      if (label >= 0) {
-        st.refs.push_back(LabelBit | static_cast<uint32_t>(label));
-      } else if (padded == raw) {
-        st.refs.push_back(static_cast<uint32_t>(var->FieldStart[n] - 1));
-      } else {
-        st.refs.push_back(static_cast<uint32_t>(record.size() + st.extra.size()));
-        st.extra += padded;
-      }
+  for (Store::LabelledField& f : st.labelled) {
+    const int32_t start = f.var->FieldStart[f.n], width = f.var->FieldWidth[f.n];
+    std::string_view raw = plat::CopyView(record, start, width);
+    int32_t label = st.FindLabel(f, raw);
+    if (label >= 0) {
+      st.refs.push_back(LabelBit | static_cast<uint32_t>(label));
+    } else if (raw.size() == static_cast<size_t>(width) && raw[0] != ' ') {
+      st.refs.push_back(static_cast<uint32_t>(start - 1));  // zero-filling changes nothing
+    } else {
+      st.refs.push_back(static_cast<uint32_t>(record.size() + st.extra.size()));
+      st.extra += common::ZeroPadLeft(raw, width);
     }
   }
 
@@ -311,7 +356,7 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
   plat::TextReader in(plat::ResolveExistingFile(WorkingPath()));
   std::string w;
   // Each distinct stored code is looked up once: the answer it gives, or none.
-  std::unordered_map<std::string, std::optional<TZawod>> resolved;
+  std::unordered_map<std::string, std::optional<TZawod>, TextHash, std::equal_to<>> resolved;
   for (size_t i = 0; i < Respondents.size(); ++i) {
     TOsoba& person = Respondents[i];
     if (!in.ReadLine(w)) {
@@ -336,12 +381,14 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
     for (TZawod& answer : person.Occupations) {
       std::string_view code = plat::CopyView(w, p, CodeWidth);
       p += CodeWidth;
-      auto it = resolved.find(std::string(code));
+      auto it = resolved.find(code);
       if (it == resolved.end()) {
         TZawod coded(true);
-        it = resolved.emplace(std::string(code), coded.AssignCode(code) ? std::optional<TZawod>(coded) : std::nullopt).first;
+        bool known = coded.AssignCode(code);
+        // The stored codes decide applicability, whatever the filter said.
+        coded.Applicable = coded.Code() != NotApplicableCode;
+        it = resolved.emplace(std::string(code), known ? std::optional<TZawod>(coded) : std::nullopt).first;
       }
-      if (it->second) answer = *it->second;
       if (!it->second) {
         std::string message = "**** FATAL ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
                               " a symbol \"" + std::string(code) + "\" has been found, which" +
@@ -351,8 +398,7 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
         window.ShowMessage(message);
         return false;
       }
-      // The stored codes decide applicability, whatever the filter said.
-      answer.Applicable = answer.Code() != NotApplicableCode;
+      answer = *it->second;
     }
   }
   in.Close();
