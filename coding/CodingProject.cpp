@@ -453,11 +453,32 @@ bool ReadCodingParameters(CodingWindow& window) {
 
 namespace coding {
 
+namespace {
+
+// The final output asks for up to six values of every coded answer. For codes of decimal
+// digits, whose collation order is plain character order, a plain binary search over the
+// list's texts finds the row without building a collation key per call.
+const common::TSkalaKat* FindScaleRowFast(std::string_view code) {
+  if (!IsDecimal(code)) return common::FindScaleRow(code);
+  const auto& list = common::ScaleList;
+  int lo = 0, hi = list.Count();
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (std::string_view(list.Strings(mid)) < code)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo < list.Count() && list.Strings(lo) == code ? list.Objects(lo) : nullptr;
+}
+
+}  // namespace
+
 std::string ScaleValue(std::string_view code, int scaleNo) {
   if (common::IsBlank(code)) return "   ";
   // The not-applicable code has its own value on every scale, also when the table lists it.
   if (code == NotApplicableCode) return std::string(ScaleNotApplicable);
-  const common::TSkalaKat* row = common::FindScaleRow(code);
+  const common::TSkalaKat* row = FindScaleRowFast(code);
   if (!row || scaleNo < 1 || scaleNo > common::ScaleCount) return common::ScaleNoValue;
   return row->Values[static_cast<size_t>(scaleNo - 1)];
 }

@@ -423,11 +423,17 @@ void SaveWorkingFile(CodingWindow& window) {
   try {
     plat::AtomicTextFile out(plat::ResolveExistingFile(path));
     const std::string noCode(static_cast<size_t>(std::max(CodeWidth, 0)), ' ');
+    // The categories' codes at hand by position, rather than through the list per answer.
+    std::vector<std::string_view> codes(static_cast<size_t>(Categories.Count()));
+    for (int i = 0; i < Categories.Count(); ++i) codes[static_cast<size_t>(i)] = Categories.Objects(i)->Code;
     std::string line;
     for (const TOsoba& person : Respondents) {
       line.assign(person.Id);
       for (const TZawod& answer : person.Occupations) {
-        if (answer.HasCode())
+        int32_t i = answer.CategoryIndex();
+        if (i >= 0 && static_cast<size_t>(i) < codes.size())
+          line += codes[static_cast<size_t>(i)];
+        else if (answer.HasCode())
           line += answer.Code();
         else
           line += noCode;

@@ -2,14 +2,15 @@
 // that carries the codes assigned so far from one run to the next.
 //
 // Memory: a survey file may hold a million records, so nothing is copied per field. Each
-// record's text is stored once, in a store owned by Respondents; an answer's information
-// fields are views into that text (or into the text of its answer label), and an answer's
-// code and label are not copied either: the answer names the category it was given
-// (Categories holds the TKat, whose Code and Name are the answer's Code and CodeLabel), or is
-// marked with one of the two standard codes, whose code and label the session state holds
-// (NotApplicableCode/NotApplicableLabel, MissingCode/MissingLabel). The views stay valid until
-// the next ReadInputData (or ClearRespondents), and the category references until the next
-// classification read.
+// record's text is stored once, in a block owned by Respondents together with the record's
+// answers; an answer's information fields are views into that text (or into the text of its
+// answer label, TTekstOdp::Text), and an answer's code and label are not copied either: the
+// answer holds the position in Categories of the category it was given, and TZawod::Code and
+// TZawod::CodeLabel read that TKat's Code and Name; the two standard codes are marked as such
+// and read from the session state (NotApplicableCode/NotApplicableLabel,
+// MissingCode/MissingLabel), which holds the M and N categories' codes and names. The views
+// stay valid until the next ReadInputData (or Respondents.Clear), the category positions until
+// the next classification read.
 #pragma once
 
 #include <cstddef>

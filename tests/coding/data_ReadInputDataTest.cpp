@@ -371,6 +371,19 @@ TEST_F(DataTest, AnswersAndRespondentFlags) {
   EXPECT_TRUE(p.HasApplicable);
 }
 
+TEST_F(DataTest, AnswerLabelsAreFoundIgnoringLetterCaseAndTheRecordKeepsItsText) {
+  data_test::StartSession(dir);
+  ASSERT_TRUE(data_test::ReadParameters(
+      dir, {"#R 1-2 ID", "#J A Name", "#I1 3-4 Kind", "#T AB Alpha", "#I2 5-6 Plain"}, w));
+  for (const std::string record : {"01ab 5", "02AB 5", "03 b 5", "04ab 5"}) Respondents.AddRecord(record);
+  EXPECT_EQ(Respondents[0].FieldValue(0, 1), "Alpha");
+  EXPECT_EQ(Respondents[1].FieldValue(0, 1), "Alpha");
+  EXPECT_EQ(Respondents[2].FieldValue(0, 1), "0b");
+  EXPECT_EQ(Respondents[3].FieldValue(0, 1), "Alpha");
+  EXPECT_EQ(Respondents[2].FieldValue(0, 2), " 5");  // no labels: the raw text
+  EXPECT_EQ(Respondents[2].Record(), "03 b 5");
+}
+
 TEST_F(DataTest, RecordsShorterThanTheirFieldsAreCutForgivingly) {
   // Outside the reader nothing guarantees the length: every cut stays inside the record.
   for (const std::string record : {"", "0", "00019", "000103CO", "000103COOK   "}) {
