@@ -418,6 +418,9 @@ bool BackupWorkingFile() {
   return true;
 }
 
+constexpr size_t PrefetchAhead = 16;
+constexpr size_t WriteChunk = size_t{1} << 20;
+
 void SaveWorkingFile(CodingWindow& window) {
   const std::string path = WorkingPath();
   try {
@@ -426,20 +429,37 @@ void SaveWorkingFile(CodingWindow& window) {
     // The categories' codes at hand by position, rather than through the list per answer.
     std::vector<std::string_view> codes(static_cast<size_t>(Categories.Count()));
     for (int i = 0; i < Categories.Count(); ++i) codes[static_cast<size_t>(i)] = Categories.Objects(i)->Code;
-    std::string line;
+    // Lines are gathered into large pieces, each line ending in CR LF as WriteLine ends it.
+    std::string chunk;
+    chunk.reserve(WriteChunk + 4096);
+    auto ahead = Respondents.begin();
+    for (size_t r = 0; r < PrefetchAhead && ahead != Respondents.end(); ++r) ++ahead;
     for (const TOsoba& person : Respondents) {
-      line.assign(person.Id);
+      // Each respondent's answers and ID lie in its own stored block: fetch a few ahead.
+      if (ahead != Respondents.end()) {
+#if defined(__GNUC__)
+        __builtin_prefetch(ahead->Occupations.begin());
+        __builtin_prefetch(ahead->Id.data());
+#endif
+        ++ahead;
+      }
+      chunk += person.Id;
       for (const TZawod& answer : person.Occupations) {
         int32_t i = answer.CategoryIndex();
         if (i >= 0 && static_cast<size_t>(i) < codes.size())
-          line += codes[static_cast<size_t>(i)];
+          chunk += codes[static_cast<size_t>(i)];
         else if (answer.HasCode())
-          line += answer.Code();
+          chunk += answer.Code();
         else
-          line += noCode;
+          chunk += noCode;
       }
-      out.WriteLine(line);
+      chunk += "\r\n";
+      if (chunk.size() >= WriteChunk) {
+        out.Write(chunk);
+        chunk.clear();
+      }
     }
+    out.Write(chunk);
     out.Commit();
   } catch (const plat::IOError& e) {
     throw plat::IOError(path, std::string("The working file was not saved, the previous one is kept (") +
