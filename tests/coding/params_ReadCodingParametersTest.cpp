@@ -198,6 +198,23 @@ TEST_F(ParamsTest, FilterRanges) {
   }
 }
 
+TEST_F(ParamsTest, FieldNumbersAndColumnsTakeTheRunTimeIntegerForms) {
+  ASSERT_TRUE(Read({"#R 1-6 ID", "#J A Name", "#I$D 9-9 Hex", "#I05 0x0A-x0B Leading", "#I+2 $C Signed",
+                    "#Ix3 13-14 LetterX"}));
+  const TDokumZaw& v = *Variables[0];
+  EXPECT_EQ(v.FieldStart[13], 9);
+  EXPECT_EQ(v.FieldStart[5], 10);
+  EXPECT_EQ(v.FieldWidth[5], 2);
+  EXPECT_EQ(v.FieldStart[2], 12);
+  EXPECT_EQ(v.FieldWidth[2], 1);
+  EXPECT_EQ(v.FieldText[3], "LetterX");
+  EXPECT_FALSE(Read({"#R 1-6 ID", "#J A Name", "#I0x0E 9-9 T", "#I2147483648 9-9 T", "#I1 ' 9' T"}));
+  std::vector<std::string> expected = Entry(3, "#I0x0E 9-9 T", "Number of information field out of range <1-13>");
+  Append(expected, Entry(4, "#I2147483648 9-9 T", "Command identifier cannot be accepted"));
+  Append(expected, Entry(5, "#I1 ' 9' T", "Data field location not properly declared"));
+  EXPECT_EQ(w.sink.ErrorLines, expected);
+}
+
 TEST_F(ParamsTest, AnswerLabelsAreZeroPaddedAndTheFirstTextStays) {
   ASSERT_TRUE(Read({"#R 1-6 ID", "#J A Name", "#I2 59-60 Status", "#T 5 Employee", "#T 05 Other",
                     "#T ' 7' Seven"}));
