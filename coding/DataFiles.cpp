@@ -462,8 +462,12 @@ void SaveWorkingFile(CodingWindow& window) {
     out.Write(chunk);
     out.Commit();
   } catch (const plat::IOError& e) {
-    throw plat::IOError(path, std::string("The working file was not saved, the previous one is kept (") +
-                                  e.what() + ")");
+    // The message names the file once, after the reason.
+    std::string reason = e.what();
+    const std::string tail = ": " + e.FileName();
+    if (reason.size() >= tail.size() && reason.compare(reason.size() - tail.size(), tail.size(), tail) == 0)
+      reason.resize(reason.size() - tail.size());
+    throw plat::IOError(path, "The working file was not saved and the previous one is kept (" + reason + ")");
   }
   ResultsChanged = false;
   WorkingFileSaved = true;

@@ -318,7 +318,14 @@ TEST_F(DataTest, FailedSaveKeepsTheFlagsTheReportAndThePreviousFiles) {
   ASSERT_EQ(std::system(folder.c_str()), 0);
   ResultsChanged = true;
   w.sink.ReportLines.clear();
-  EXPECT_THROW(SaveWorkingFile(w.window), plat::IOError);
+  try {
+    SaveWorkingFile(w.window);
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const plat::IOError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The working file was not saved and the previous one is kept (", 0), 0u)
+        << e.what();
+    EXPECT_EQ(e.FileName(), dir.File("DATA.zda"));
+  }
   EXPECT_TRUE(ResultsChanged);
   EXPECT_FALSE(WorkingFileSaved);
   EXPECT_TRUE(w.sink.ReportLines.empty());
