@@ -99,6 +99,8 @@ void ResetSessionState() {
 namespace {
 
 constexpr int64_t MaxParameterLength = 9999;
+// The last column a location may name, and the widest field.
+constexpr int64_t MaxColumn = 99999;
 
 bool IsCommandLine(std::string_view line) { return line.size() >= 2 && line[0] == '#'; }
 
@@ -388,9 +390,10 @@ bool ParseFieldLocation(const std::string& line, int32_t& start, int32_t& stop) 
   std::string_view b = dash == std::string_view::npos ? a : location.substr(dash + 1);
   int32_t first = 0, last = 0;
   if (!plat::TryStrToInt(a, first) || !plat::TryStrToInt(b, last)) return false;
-  // A negative width or one beyond 32 bits would reach the data reader as a column count.
+  // A negative width would reach the data reader as a column count, and a field of millions
+  // of columns would be zero-filled to its width (labels, filter bounds) in memory.
   if (last < first) return false;
-  if (static_cast<int64_t>(last) - first + 1 > INT32_MAX) return false;
+  if (last > MaxColumn || static_cast<int64_t>(last) - first + 1 > MaxColumn) return false;
   start = first;
   stop = last;
   return true;

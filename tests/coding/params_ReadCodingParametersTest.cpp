@@ -70,11 +70,17 @@ TEST(ParameterLineGrammar, IdentifierParametersLocationAndRange) {
       {"#I1 3- Text", "I1", "3-", "Text", false, 0, 0, "Text", "Text"},
       {"#I1 -3 Text", "I1", "-3", "Text", false, 0, 0, "Text", "Text"},
       {"#I1", "I1", "", "", false, 0, 0, "", ""},
-      // A last column before the first, or a width beyond 32 bits, is a faulty location.
+      // A last column before the first, a width beyond 32 bits, or a field reaching past
+      // column 99999 (which would be zero-filled to its width in memory) is a faulty location.
       {"#I1 20-9 Text", "I1", "20-9", "Text", false, 0, 0, "Text", "Text"},
       {"#I1 -2147483648-2147483647 T", "I1", "-2147483648-2147483647", "T", false, 0, 0, "T", "T"},
-      {"#I1 2147483647-2147483647 T", "I1", "2147483647-2147483647", "T", true, 2147483647, 2147483647, "T", "T"},
       {"#I1 1-99999999999 T", "I1", "1-99999999999", "T", false, 0, 0, "T", "T"},
+      {"#I1 99999 T", "I1", "99999", "T", true, 99999, 99999, "T", "T"},
+      {"#I1 1-99999 T", "I1", "1-99999", "T", true, 1, 99999, "T", "T"},
+      {"#I1 1-100000 T", "I1", "1-100000", "T", false, 0, 0, "T", "T"},
+      {"#F 0-99998 1-5", "F", "0-99998", "1-5", true, 0, 99998, "1", "5"},
+      {"#F 0-99999 1-5", "F", "0-99999", "1-5", false, 0, 0, "1", "5"},
+      {"#R 0-2147483647 ID", "R", "0-2147483647", "ID", false, 0, 0, "ID", "ID"},
   };
   for (const GrammarCase& c : cases) {
     SCOPED_TRACE(c.line);
