@@ -37,7 +37,6 @@
 #include "coding/CodingWindow.h"
 #include "coding/DataFiles.h"
 #include "coding/FinalOutput.h"
-#include "coding/u033kat14.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
@@ -72,7 +71,8 @@ class QuietSink : public coder::IMessageSink {
 
 class QuietDialogs : public plat::IDialogs {
  public:
-  plat::MsgAnswer MessageBox(const std::string& text, const std::string&, plat::MsgButtons) override {
+  plat::MsgAnswer MessageBox(const std::string& text, const std::string&,
+                             plat::MsgButtons) override {
     messages.push_back(text);
     return plat::MsgAnswer::Ok;
   }
@@ -258,9 +258,9 @@ void BenchSearch(Fakes& f) {
       }
       listed += coding::PreSelected.size();
     }
-    std::printf("  %s: on average %.1f categories listed\n",
-                words == 1 ? "one word" : "two words",
-                queries.empty() ? 0.0 : static_cast<double>(listed) / static_cast<double>(queries.size()));
+    std::printf(
+        "  %s: on average %.1f categories listed\n", words == 1 ? "one word" : "two words",
+        queries.empty() ? 0.0 : static_cast<double>(listed) / static_cast<double>(queries.size()));
     Goal(words == 1 ? "SearchKeyWords, one word, median" : "SearchKeyWords, two words, median",
          Median(us), 50, " us");
   }
@@ -334,16 +334,18 @@ void BenchLoad(int runs) {
     peakKb = std::max(peakKb, r.maxRssKb);
   }
   double load = Median(times);
-  double peak = static_cast<double>(peakKb) * 1024, grown = static_cast<double>(peakKb - beforeKb) * 1024;
+  double peak = static_cast<double>(peakKb) * 1024,
+         grown = static_cast<double>(peakKb - beforeKb) * 1024;
   double pspp = TimeCommand(runs, {"pspp", g_folder + "read_data.sps"});
   double wc = TimeCommand(runs, {"wc", "-l", data});
   double touch = MedianOfRuns(runs, [&] {
-    ChildResult r = Run({SelfPath(), "--touch-child", std::to_string(static_cast<long>(grown))}, true);
+    ChildResult r =
+        Run({SelfPath(), "--touch-child", std::to_string(static_cast<long>(grown))}, true);
     return std::atof(r.out.c_str());
   });
   std::printf("  %d records loaded\n", records);
   Figure("ReadInputData (data and working file), median", load, "s");
-  Figure("  first touch of as much fresh memory as the load keeps", touch, "s");
+  Figure("  reference: first touch of as much fresh memory, 4 KB pages", touch, "s");
   Figure("PSPP DATA LIST FIXED of the same columns, both files, median", pspp, "s");
   Figure("wc -l of the data file, median", wc, "s");
   Goal("ReadInputData / PSPP", load / pspp, 0.1);
@@ -361,7 +363,8 @@ void BenchWrite(Fakes& f, int runs) {
   std::filesystem::create_directories(out);
   coding::ProjectDir = out;  // the writers put their files here, beside the copies of cp
 
-  std::printf("Working file (%d respondents)\n", coding::Respondents.Count());
+  runs = std::max(runs, 7);  // sub-second figures: more runs steady their medians
+  std::printf("Working file (%d respondents, %d runs)\n", coding::Respondents.Count(), runs);
   double save = TimeCall(runs, [&] { coding::SaveWorkingFile(f.window); });
   double cpWork = TimeCommand(runs, {"cp", g_folder + "bench.zda", out + "cp.zda"});
   std::printf("  written %ld bytes, the copied file %ld bytes\n", FileSize(out + "bench.zda"),
@@ -382,14 +385,6 @@ void BenchWrite(Fakes& f, int runs) {
   Figure("WriteFinalOutput, median", write, "s");
   Figure("cp of the two output files, median", cpOut, "s");
   Goal("WriteFinalOutput / cp", write / cpOut, 3);
-}
-
-// Nanoseconds per call of f, over enough calls to time.
-double NsPerCall(const std::function<void()>& f) {
-  constexpr int calls = 200000;
-  auto t0 = Clock::now();
-  for (int i = 0; i < calls; ++i) f();
-  return Seconds(t0, Clock::now()) * 1e9 / calls;
 }
 
 volatile size_t g_sink;  // keeps the timed calls' results alive
@@ -416,52 +411,19 @@ void BenchParts(Fakes& f) {
   Figure("load: BackupWorkingFile", backup, "s");
   Figure("load: ReadWorkingFile less the backup", overlay - backup, "s");
 
-  size_t labelled = 0, scaleCalls = 0, groupCalls = 0;
-  for (const auto& v : coding::Variables)
-    for (int n = 1; n <= coding::MaxInfoFields; ++n)
-      labelled += v->FieldStart[n] > 0 && v->FieldAnswers[n].Count() > 0;
-  for (const auto& person : coding::Respondents)
-    for (size_t k = 0; k < person.Occupations.size(); ++k) {
-      if (!person.Occupations[k].HasCode()) continue;
-      const auto& v = *coding::Variables[k];
-      groupCalls += !v.Group14Mnemo.empty();
-      if (v.HasScales)
-        for (int d = 1; d <= coding::MaxScales; ++d) scaleCalls += !v.ScaleMnemo[d].empty();
-    }
-  const std::string someCode = coding::Categories.Strings(coding::Categories.Count() / 2);
-  coding::TZawod scratch(true);
-  double assign = NsPerCall([&] { g_sink = scratch.AssignCode(someCode); });
-  double label = 0;
-  for (const auto& v : coding::Variables)
-    for (int n = 1; n <= coding::MaxInfoFields && label == 0; ++n)
-      if (v->FieldAnswers[n].Count() > 0) {
-        int i;
-        label = NsPerCall([&] { g_sink = v->FieldAnswers[n].Find(" 1", i); });
-      }
-  const size_t records1 = coding::Respondents.size();
-  const size_t answers = records1 * coding::Variables.size();
-  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "load: TZawod::AssignCode of a category code",
-              assign, answers, assign * static_cast<double>(answers) / 1e9);
-  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "load: answer-label look-up (SortedStringList::Find)",
-              label, labelled * records1, label * static_cast<double>(labelled * records1) / 1e9);
-
-  const std::string codeText(someCode);
-  double scale = NsPerCall([&] { g_sink = coding::ScaleValue(codeText, 3).size(); });
-  double group = NsPerCall([&] { g_sink = coding::CodeToGroup14(codeText).size(); });
-  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "output: ScaleValue", scale, scaleCalls,
-              scale * static_cast<double>(scaleCalls) / 1e9);
-  std::printf("  %-58s %10.0f ns x %zu = %.3f s\n", "output: CodeToGroup14", group, groupCalls,
-              group * static_cast<double>(groupCalls) / 1e9);
-
-  // The working file's own bytes, line by line through the atomic writer: the platform's part
-  // of SaveWorkingFile.
-  const std::vector<std::string> work = plat::ReadAllLines(g_folder + "bench.zda");
-  double write = TimeCall(1, [&] {
-    plat::AtomicTextFile out(g_folder + "out/lines.zda");
-    for (const auto& l : work) out.WriteLine(l);
-    out.Commit();
-  });
-  Figure("save: the same lines through AtomicTextFile::WriteLine", write, "s");
+  // The written files' own lines through the atomic writer: the platform's part of the two
+  // writers, the rest being the engine's.
+  auto rewrite = [](const std::string& from, const std::string& to) {
+    const std::vector<std::string> lines = plat::ReadAllLines(from);
+    return TimeCall(1, [&] {
+      plat::AtomicTextFile out(to);
+      for (const auto& l : lines) out.WriteLine(l);
+      out.Commit();
+    });
+  };
+  const std::string out = g_folder + "out/";
+  Figure("save: the working file's lines through AtomicTextFile", rewrite(out + "bench.zda", out + "lines.zda"), "s");
+  Figure("output: the data file's lines through AtomicTextFile", rewrite(out + "bench.asc", out + "lines.asc"), "s");
 }
 
 int Usage() {
