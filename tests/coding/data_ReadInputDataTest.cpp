@@ -367,6 +367,15 @@ TEST_F(DataTest, AnswersAndRespondentFlags) {
   EXPECT_EQ(open.Code(), "1000");
   EXPECT_TRUE(open.AssignCode("    "));
   EXPECT_FALSE(open.HasCode());
+  TKat stranger("1234");
+  EXPECT_FALSE(open.SetCategory(stranger));  // only a category of Categories can be given
+  EXPECT_FALSE(open.HasCode());
+  EXPECT_TRUE(open.SetCategory(*Categories.Objects(1)));
+  EXPECT_EQ(open.CategoryIndex(), 1);
+  EXPECT_EQ(open.Category(), Categories.Objects(1));
+  open.SetMissing();
+  EXPECT_EQ(open.Code(), "9998");
+  EXPECT_EQ(open.Category(), nullptr);
 
   Respondents.AddRecord(Records[3]);
   TOsoba& p = Respondents[0];
