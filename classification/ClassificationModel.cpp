@@ -50,6 +50,8 @@ struct Dictionary {
   std::deque<InternedKey> keys;
   TextIds plainKeyIds, markedKeyIds;
   std::vector<uint32_t> keysInOrder;  // the first keysInOrder.size() keys, sorted
+  // The same keys, copied in that order: the index build reads them one after the other.
+  std::vector<common::TWordKey> keyCopiesInOrder;
 };
 
 Dictionary& Dict() {
@@ -113,14 +115,19 @@ const std::vector<uint32_t>& IndexKeysInOrder() {
     std::sort(d.keysInOrder.begin() + static_cast<ptrdiff_t>(done), d.keysInOrder.end(), less);
     std::inplace_merge(d.keysInOrder.begin(), d.keysInOrder.begin() + static_cast<ptrdiff_t>(done),
                        d.keysInOrder.end(), less);
+    d.keyCopiesInOrder.clear();
+    d.keyCopiesInOrder.reserve(d.keysInOrder.size());
+    for (uint32_t k : d.keysInOrder) d.keyCopiesInOrder.push_back(d.keys[k].key);
   }
   return d.keysInOrder;
+}
+
+const common::TWordKey& IndexKeyInOrderAt(size_t position) {
+  return Dict().keyCopiesInOrder[position];
 }
 }  // namespace words
 
 // ---- WordList ----
-
-const std::string& WordList::Strings(int i) const { return words::Text(ids_.at(i)); }
 
 int WordList::IndexOf(std::string_view word) const {
   uint32_t id = FindWord(word);
@@ -135,7 +142,8 @@ int WordList::IndexOf(std::string_view word) const {
 void WordList::Assign(const std::vector<std::string_view>& words) {
   ids_.clear();
   ids_.reserve(words.size());
-  for (std::string_view w : words) ids_.push_back(InternWord(w));
+  for (std::string_view w : words)
+    if (!w.empty()) ids_.push_back(InternWord(w));
   std::stable_sort(ids_.begin(), ids_.end(),
                    [](uint32_t a, uint32_t b) { return words::SortKey(a) < words::SortKey(b); });
   // Texts that the collation calls equal are one entry; the first one stays.
@@ -144,26 +152,25 @@ void WordList::Assign(const std::vector<std::string_view>& words) {
                            return a == b || words::SortKey(a) == words::SortKey(b);
                          }),
              ids_.end());
+  keys_.clear();
+  pool_.clear();
+  starts_.assign(1, 0);
+  keys_.reserve(ids_.size());
+  starts_.reserve(ids_.size() + 1);
+  for (uint32_t id : ids_) {
+    keys_.push_back(words::IndexKeyOf(id));
+    pool_ += words::Text(id);
+    starts_.push_back(static_cast<uint32_t>(pool_.size()));
+  }
 }
 
 // ---- RefList, TSlowo, WordIndexList ----
 
 int RefList::IndexOf(std::string_view code) const {
   // Codes are digits, whose collation is plain character order.
-  auto it = std::lower_bound(refs_.begin(), refs_.end(), code,
+  auto it = std::lower_bound(begin(), end(), code,
                              [](const TIndeks& r, std::string_view c) { return r.Code < c; });
-  return it != refs_.end() && it->Code == code ? static_cast<int>(it - refs_.begin()) : -1;
-}
-
-void RefList::Add(const std::string& code, int32_t index) {
-  if (!refs_.empty() && refs_.back().Code < code) {
-    refs_.emplace_back(code, index);
-    return;
-  }
-  auto it = std::lower_bound(refs_.begin(), refs_.end(), code,
-                             [](const TIndeks& r, const std::string& c) { return r.Code < c; });
-  if (it != refs_.end() && it->Code == code) return;
-  refs_.insert(it, TIndeks(code, index));
+  return it != end() && it->Code == code ? static_cast<int>(it - begin()) : -1;
 }
 
 TSlowo::TSlowo(std::string word) : Key(common::WordIndexKeyParts(word)), Word(std::move(word)) {}
@@ -172,7 +179,7 @@ TSlowo::TSlowo(std::string word, common::TWordKey key)
 
 int WordIndexList::IndexOf(const common::TWordKey& key) const {
   for (size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i]->Key.Marked == key.Marked && entries_[i]->Key.Word == key.Word)
+    if (entries_[i].Key.Marked == key.Marked && entries_[i].Key.Word == key.Word)
       return static_cast<int>(i);
   return -1;
 }
@@ -208,7 +215,7 @@ void TKatZaw::CheckKeyWords(std::string& badWord) {
   if (!IsLowest) return;
   std::vector<std::string_view> keys;
   for (int i = 0; i < Words.Count(); ++i) {
-    const std::string& w = Words.Strings(i);
+    std::string_view w = Words.Strings(i);
     if (!HasBracket(w)) continue;
     size_t close = w.find(']');
     bool bad = w.front() != '[' || close == std::string::npos ||
@@ -218,7 +225,7 @@ void TKatZaw::CheckKeyWords(std::string& badWord) {
       badWord = w;
       break;
     }
-    keys.push_back(std::string_view(w).substr(0, close + 1));
+    keys.push_back(w.substr(0, close + 1));
   }
   KeyWords.Assign(keys);
 }
@@ -227,8 +234,9 @@ void TKatZaw::ShowKeyWords(int target, IndexWindow& window) {
   if (target != 4 && target != 5) return;
   plat::ObjectList<TIndeks>& refs = target == 4 ? ListBox4Refs : ListBox5Refs;
   for (int i = 0; i < KeyWords.Count(); ++i) {
-    window.AppendKeyWordRow(target, KeyWords.Strings(i));
-    refs.push_back(std::make_unique<TIndeks>(KeyWords.Strings(i), i));
+    std::string k(KeyWords.Strings(i));
+    window.AppendKeyWordRow(target, k);
+    refs.push_back(std::make_unique<TIndeks>(std::move(k), i));
   }
 }
 

@@ -27,18 +27,31 @@ class IndexWindow;
 class WordList {
  public:
   int Count() const { return static_cast<int>(ids_.size()); }
-  const std::string& Strings(int i) const;
+  std::string_view Strings(int i) const {
+    return std::string_view(pool_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+  }
   bool Contains(std::string_view word) const { return IndexOf(word) >= 0; }
   int IndexOf(std::string_view word) const;
-  void Clear() { ids_.clear(); }
-  // Replaces the content by these words, sorted, each once.
+  void Clear() {
+    ids_.clear();
+    keys_.clear();
+    pool_.clear();
+    starts_.assign(1, 0);
+  }
+  // Replaces the content by these words, sorted, each once; an empty word is no word.
   void Assign(const std::vector<std::string_view>& words);
 
-  // The interned entry of item i, for the word index.
+  // The interned word of item i and the number of its word-index key, for the word index.
   uint32_t Id(int i) const { return ids_[i]; }
+  uint32_t IndexKey(int i) const { return keys_[i]; }
 
  private:
   std::vector<uint32_t> ids_;
+  std::vector<uint32_t> keys_;  // kept beside the words: the index build reads nothing else
+  // The texts one after the other, item i from starts_[i]: a scan of the words reads them in
+  // order.
+  std::string pool_;
+  std::vector<uint32_t> starts_ = {0};
 };
 
 // A code and an index: a category and its position in Categories, or a key word as listed
@@ -82,21 +95,22 @@ class TKatZaw {
   bool KeyWordApplies(const std::string& word) const;
 };
 
-// The categories of one word-index entry, in code order, each once.
+// The categories of one word-index entry, in code order, each once: a run of the references
+// that the word index holds for all its entries side by side.
 class RefList {
  public:
-  int Count() const { return static_cast<int>(refs_.size()); }
-  const std::string& Strings(int i) const { return refs_[i].Code; }
-  const TIndeks* Objects(int i) const { return &refs_[i]; }
+  int Count() const { return static_cast<int>(count_); }
+  const std::string& Strings(int i) const { return Objects(i)->Code; }
+  const TIndeks* Objects(int i) const { return &(*pool_)[start_ + static_cast<uint32_t>(i)]; }
   int IndexOf(std::string_view code) const;
-  // Adds the category unless its code is present.
-  void Add(const std::string& code, int32_t index);
-  void Clear() { refs_.clear(); }
-  auto begin() const { return refs_.begin(); }
-  auto end() const { return refs_.end(); }
+  const TIndeks* begin() const { return count_ ? Objects(0) : nullptr; }
+  const TIndeks* end() const { return count_ ? Objects(0) + count_ : nullptr; }
 
  private:
-  std::vector<TIndeks> refs_;
+  friend class WordIndexList;
+  const std::vector<TIndeks>* pool_ = nullptr;
+  uint32_t start_ = 0;
+  uint32_t count_ = 0;
 };
 
 // One entry of the word index.
@@ -111,23 +125,49 @@ class TSlowo {
   RefList Refs;
 };
 
-// The word index: entries in the order of their keys, one per row of ListBox1.
+// The word index: entries in the order of their keys, one per row of ListBox1. It owns its
+// entries, and a rebuild replaces every one of them.
 class WordIndexList {
  public:
+  WordIndexList() = default;
+  WordIndexList(const WordIndexList&) = delete;  // the entries refer to refs_
+  WordIndexList& operator=(const WordIndexList&) = delete;
+
   int Count() const { return static_cast<int>(entries_.size()); }
-  TSlowo* Objects(int i) const { return entries_.at(i).get(); }
-  const std::string& Strings(int i) const { return entries_.at(i)->Word; }
+  const TSlowo* Objects(int i) const { return &entries_.at(i); }
+  TSlowo* Objects(int i) { return &entries_.at(i); }
+  const std::string& Strings(int i) const { return entries_.at(i).Word; }
   // Position of the entry under key, -1 when there is none.
   int IndexOf(const common::TWordKey& key) const;
-  void Clear() { entries_.clear(); }
-  // Building: entries come in key order.
-  void Append(std::unique_ptr<TSlowo> entry) { entries_.push_back(std::move(entry)); }
-  void Reserve(size_t n) { entries_.reserve(n); }
+  // Frees every entry and reference; the memory stays for the next build.
+  void Clear() {
+    entries_.clear();
+    refs_.clear();
+  }
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 
+  // Building: entries come in key order, and the references of each right after it.
+  // With room to spare: a few new words after an edit then need no fresh memory.
+  void Reserve(size_t entries, size_t refs) {
+    if (entries > entries_.capacity()) entries_.reserve(entries + entries / 4);
+    if (refs > refs_.capacity()) refs_.reserve(refs + refs / 4);
+  }
+  TSlowo& Append(std::string word, common::TWordKey key) {
+    TSlowo& e = entries_.emplace_back(std::move(word), std::move(key));
+    e.Refs.pool_ = &refs_;
+    e.Refs.start_ = static_cast<uint32_t>(refs_.size());
+    return e;
+  }
+  // A category of the entry appended last, after every one it has.
+  void AppendRef(const std::string& code, int32_t index) {
+    refs_.emplace_back(code, index);
+    ++entries_.back().Refs.count_;
+  }
+
  private:
-  std::vector<std::unique_ptr<TSlowo>> entries_;
+  std::vector<TSlowo> entries_;  // held by value, and so are the references: no allocation
+  std::vector<TIndeks> refs_;    // per entry or reference on a rebuild
 };
 
 // The module state, shared by the reader, the writer and the window.
@@ -163,6 +203,8 @@ const common::TWordKey& IndexKeyAt(uint32_t key);
 // Every index key number in key order (case-insensitive collation of the text, a marked key
 // right after the same unmarked one and before every longer key).
 const std::vector<uint32_t>& IndexKeysInOrder();
+// The key at that position of IndexKeysInOrder().
+const common::TWordKey& IndexKeyInOrderAt(size_t position);
 }  // namespace words
 
 }  // namespace classification

@@ -30,7 +30,7 @@ class IndexWindow {
   virtual void ActivateTab(Tab tab) = 0;
 
   // Empties ListBox1 and fills it with these rows, none selected.
-  virtual void SetWordIndexRows(std::vector<std::string> rows) = 0;
+  virtual void SetWordIndexRows(const std::vector<std::string>& rows) = 0;
   virtual void SetWordIndexCaption(const std::string& caption) = 0;
 
   // Appends a row to ListBox4 (target 4) or ListBox5 (target 5).

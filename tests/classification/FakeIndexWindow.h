@@ -26,7 +26,7 @@ class FakeIndexWindow : public classification::IndexWindow {
   void ActivateTab(classification::Tab tab) override {
     calls.push_back(std::string("Activate ") + Name(tab));
   }
-  void SetWordIndexRows(std::vector<std::string> rows) override { wordIndexRows = std::move(rows); }
+  void SetWordIndexRows(const std::vector<std::string>& rows) override { wordIndexRows = rows; }
   void SetWordIndexCaption(const std::string& caption) override { label2 = caption; }
   void AppendKeyWordRow(int target, const std::string& row) override {
     (target == 4 ? listBox4 : listBox5).push_back(row);

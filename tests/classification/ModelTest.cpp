@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> All(const WordList& l) {
   std::vector<std::string> v;
-  for (int i = 0; i < l.Count(); ++i) v.push_back(l.Strings(i));
+  for (int i = 0; i < l.Count(); ++i) v.push_back(std::string(l.Strings(i)));
   return v;
 }
 

@@ -59,7 +59,7 @@ TEST(RebuildWordIndex, MarkedKeyRightAfterThePlainOneAndBeforeLongerKeys) {
   RebuildWordIndex(w);
   ASSERT_EQ(WordIndex.Count(), 5);
   std::vector<std::string> keys;
-  for (const auto& e : WordIndex) keys.push_back(e->Key.Word + (e->Key.Marked ? "+" : ""));
+  for (const auto& e : WordIndex) keys.push_back(e.Key.Word + (e.Key.Marked ? "+" : ""));
   ASSERT_EQ(keys[0], "stol");
   EXPECT_EQ(keys[1], "stol+");
   EXPECT_EQ(WordIndex.Objects(1)->Word, "[stol]");
