@@ -126,6 +126,8 @@ bool PassesFilter(const TDokumZaw& v, std::string_view record) {
   if (v.FilterStart <= 0) return true;
   std::string_view t = plat::CopyView(record, v.FilterStart, v.FilterWidth);
   if (v.FilterLow.empty()) return !common::IsBlank(t);
+  if (t.size() == static_cast<size_t>(v.FilterWidth) && t[0] != ' ')  // zero-filling changes nothing
+    return std::string_view(v.FilterLow) <= t && t <= std::string_view(v.FilterHigh);
   std::string padded = common::ZeroPadLeft(t, v.FilterWidth);
   return v.FilterLow <= padded && padded <= v.FilterHigh;
 }
@@ -179,9 +181,34 @@ struct TRespondentList::Store {
   // The labelled fields of a record, in record order, each with its remembered look-ups:
   // field value -> label index, or -1 when the value has none. Taken from Variables at the
   // first record.
+  // Values of up to 7 characters (the usual codes) are remembered in a flat table keyed by
+  // their bytes; longer ones in a map.
+  struct ShortMemo {
+    static constexpr size_t Bits = 13;  // twice MemoLimit slots
+    struct Slot {
+      uint64_t key = 0;  // 0 = empty
+      int32_t value = 0;
+    };
+    std::vector<Slot> slots;
+    size_t used = 0;
+
+    static uint64_t Key(std::string_view s) {
+      uint64_t k = static_cast<uint64_t>(s.size() + 1) << 56;
+      for (size_t i = 0; i < s.size(); ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+      return k;
+    }
+    Slot& Probe(uint64_t key) {
+      if (slots.empty()) slots.resize(size_t{1} << Bits);
+      size_t mask = slots.size() - 1;
+      size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - Bits));
+      while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
+      return slots[i];
+    }
+  };
   struct LabelledField {
     const TDokumZaw* var;
     int n;
+    ShortMemo shortMemo;
     std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> memo;
   };
   std::vector<LabelledField> labelled;
@@ -207,18 +234,34 @@ struct TRespondentList::Store {
     labelled.clear();
     for (const auto& var : Variables)
       for (int n = 1; n <= MaxInfoFields; ++n)
-        if (IsLabelled(*var, n)) labelled.push_back({var.get(), n, {}});
+        if (IsLabelled(*var, n)) labelled.push_back({var.get(), n, {}, {}});
     labelledKnown = true;
   }
 
   // The label of a field's value (raw, as the record holds it), or -1.
   int32_t FindLabel(LabelledField& f, std::string_view raw) {
+    if (raw.size() <= 7) {
+      uint64_t key = ShortMemo::Key(raw);
+      ShortMemo::Slot& slot = f.shortMemo.Probe(key);
+      if (slot.key == key) return slot.value;
+      int32_t found = LookUpLabel(f, raw);
+      if (f.shortMemo.used < MemoLimit) {
+        slot.key = key;
+        slot.value = found;
+        ++f.shortMemo.used;
+      }
+      return found;
+    }
     auto it = f.memo.find(raw);
     if (it != f.memo.end()) return it->second;
-    int i = 0;
-    int32_t found = f.var->FieldAnswers[f.n].Find(common::ZeroPadLeft(raw, f.var->FieldWidth[f.n]), i) ? i : -1;
+    int32_t found = LookUpLabel(f, raw);
     if (f.memo.size() < MemoLimit) f.memo.emplace(std::string(raw), found);
     return found;
+  }
+
+  static int32_t LookUpLabel(const LabelledField& f, std::string_view raw) {
+    int i = 0;
+    return f.var->FieldAnswers[f.n].Find(common::ZeroPadLeft(raw, f.var->FieldWidth[f.n]), i) ? i : -1;
   }
 };
 

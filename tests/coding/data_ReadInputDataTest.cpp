@@ -400,6 +400,25 @@ TEST_F(DataTest, AnswerLabelsAreFoundIgnoringLetterCaseAndTheRecordKeepsItsText)
   EXPECT_EQ(Respondents[2].Record(), "03 b 5");
 }
 
+TEST_F(DataTest, LabelLookUpsStayRightBeyondTheRememberedValues) {
+  // Short and long field values, more distinct ones than the reader remembers.
+  data_test::StartSession(dir);
+  ASSERT_TRUE(data_test::ReadParameters(
+      dir, {"#R 1-5 ID", "#J A Name", "#I1 1-5 Short", "#T 4242 Short label", "#I2 6-14 Long", "#T 4242 Long label"}, w));
+  for (int i = 0; i < 10000; i += 2) {
+    std::string v = std::to_string(i);
+    Respondents.AddRecord(std::string(5 - v.size(), ' ') + v + std::string(9 - v.size(), ' ') + v);
+  }
+  for (int i = 0; i < 10000; i += 2) {
+    SCOPED_TRACE(i);
+    const TOsoba& p = Respondents[static_cast<size_t>(i / 2)];
+    std::string v = std::to_string(i);
+    EXPECT_EQ(p.FieldValue(0, 1), i == 4242 ? "Short label" : std::string(5 - v.size(), '0') + v);
+    EXPECT_EQ(p.FieldValue(0, 2), i == 4242 ? "Long label" : std::string(9 - v.size(), '0') + v);
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
 TEST_F(DataTest, RecordsShorterThanTheirFieldsAreCutForgivingly) {
   // Outside the reader nothing guarantees the length: every cut stays inside the record.
   for (const std::string record : {"", "0", "00019", "000103CO", "000103COOK   "}) {
