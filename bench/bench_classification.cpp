@@ -51,8 +51,8 @@ std::string g_file;
 std::string g_folder;
 NoWindow g_window;
 QuietDialogs g_dialogs;
-// The key word added everywhere: a stem that begins words in a few hundred categories.
-const std::string kKeyWord = "kar";
+// The key word added everywhere: a stem that begins words in about a tenth of the categories.
+const std::string kKeyWord = "ka";
 
 void Read() {
   BaseName = g_folder + "bench";

@@ -5,6 +5,7 @@
 // category, 9999 the not-applicable one.
 //
 // Usage: gen_classification FILE [--seed N]
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,56 +21,23 @@ namespace {
 constexpr int kDistinct = 50000;
 constexpr int kWordsPerDescription = 22;  // 9,000 descriptions
 
-// Distinct lower-case words of three syllables, some with national letters of the code page.
+// Distinct lower-case words of three syllables (consonant and vowel), some with national
+// letters of the code page: word i is number i * 7919 in base 180, three digits.
 std::vector<std::string> Vocabulary() {
-  static const char* const syl[] = {"ka",
-                                    "ro",
-                                    "mie",
-                                    "sza",
-                                    "cze",
-                                    "ta",
-                                    "pra",
-                                    "co",
-                                    "wni",
-                                    "ko",
-                                    "le",
-                                    "na",
-                                    "dy",
-                                    "rze",
-                                    "bu",
-                                    "dow",
-                                    "la",
-                                    "ne",
-                                    "\xB3o",
-                                    "\xBF"
-                                    "e",
-                                    "\xF3w",
-                                    "ni",
-                                    "g\xB9",
-                                    "ar",
-                                    "te",
-                                    "mo",
-                                    "\x9C"
-                                    "ci",
-                                    "gro",
-                                    "sto",
-                                    "ow",
-                                    "\xE6ma",
-                                    "\xEA"
-                                    "t",
-                                    "po",
-                                    "si",
-                                    "\xF1ko",
-                                    "wa",
-                                    "ma",
-                                    "zi",
-                                    "fu",
-                                    "he"};
-  constexpr int n = sizeof syl / sizeof syl[0];
+  const std::string consonants = "bcdfghjklmnprstwz\xB3\x9C\xBF";  // ł ś ż
+  const std::string vowels = "aeiouy\xB9\xEA\xF3";                 // ą ę ó
+  const uint64_t base = consonants.size() * vowels.size();
   std::vector<std::string> v;
   v.reserve(kDistinct);
-  for (int i = 0; i < kDistinct; ++i)
-    v.push_back(std::string(syl[i % n]) + syl[(i / n) % n] + syl[(i / (n * n)) % n]);
+  for (uint64_t i = 0; i < kDistinct; ++i) {
+    uint64_t n = i * 7919 % (base * base * base);  // 7919 is prime: every i a word of its own
+    std::string w;
+    for (int s = 0; s < 3; ++s, n /= base) {
+      w += consonants[n % base / vowels.size()];
+      w += vowels[n % base % vowels.size()];
+    }
+    v.push_back(w);
+  }
   return v;
 }
 

@@ -315,6 +315,15 @@ TEST(ReadClassification, LowestLevelRuleAndMarksAfterTheRead) {
   EXPECT_EQ(NotApplicableCode, "9991");
 }
 
+TEST(ReadClassification, RepeatedStandardMarkKeepsTheLastCode) {
+  Lines lines = ValidClassification();
+  lines.insert(lines.end(), {"#cn=9992", "#n=Again", "#d=again"});
+  EXPECT_EQ(ErrorsOf(lines), (Lines{" ", "*** Error in category 9992: repeated declaration of "
+                                         "standard 'not applicable' code"}));
+  EXPECT_EQ(NotApplicableCode, "9992");
+  EXPECT_EQ(MissingCode, "9990");
+}
+
 TEST(ReadClassification, RejectionWritesTheListingAndShowsTheErrors) {
   Lines lines = ValidClassification();
   Replace(lines, "#cn=9991", "#c=9991");

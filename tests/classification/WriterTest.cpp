@@ -105,6 +105,8 @@ TEST(WriteClassification, RoundTripKeepsEveryRecord) {
   Version = 7;
   ASSERT_TRUE(ReadClassification(dir.File("klas.z07"), w, d));
   Categories.Objects(Categories.IndexOf("1000"))->ShortLabel = "Grupa 1000";
+  // Without a name the record has no name line, and the file still reads back.
+  Categories.Objects(Categories.IndexOf("9991"))->Name.clear();
   struct Rec {
     std::string code, name, shortLabel, description;
     bool m, n;
