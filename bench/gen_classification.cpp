@@ -49,12 +49,15 @@ std::string Description(const std::vector<std::string>& vocab, int& next, std::m
     const std::string& word = next < kDistinct ? vocab[next++] : vocab[pick(rng)];
     if (!d.empty()) d += ' ';
     int p = percent(rng);
-    if (p < 5)
-      d += "[" + word.substr(0, 4) + "]" + word.substr(4);
-    else if (p < 7)
-      d += "[" + word + "]";
-    else
+    if (p < 7) d += '[';
+    if (p < 5) {
+      d.append(word, 0, 4);
+      d += ']';
+      d.append(word, 4);
+    } else {
       d += word;
+      if (p < 7) d += ']';
+    }
     p = percent(rng);
     if (p < 12)
       d += ',';

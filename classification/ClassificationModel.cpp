@@ -282,7 +282,9 @@ bool TKatZaw::AddKeyWord(const std::string& word) {
 
 bool TKatZaw::RemoveKeyWord(const std::string& word) {
   if (Description.empty()) return false;
-  const std::string k = "[" + plat::AnsiLowerCase(plat::Trim(word)) + "]";
+  std::string k = "[";
+  k += plat::AnsiLowerCase(plat::Trim(word));
+  k += ']';
   if (!Words.Contains(k)) return false;
   std::string d = Description;
   std::string s = plat::AnsiLowerCase(common::PunctuationToSpaces(Description));

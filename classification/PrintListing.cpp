@@ -107,8 +107,13 @@ void ShowStructureStatistics(IndexWindow& window) {
   for (int row = 0; row <= 4; ++row) {
     std::string line = row == 0 ? "og\xF3\xB3"
                                   "em "
-                                : "poziom " + plat::IntToStr(row) + " ";
-    for (int col = 0; col < 3; ++col) line += "\t" + plat::IntToStr(table[row][col]) + " ";
+                                : "poziom ";
+    if (row > 0) line += plat::IntToStr(row) + ' ';
+    for (int col = 0; col < 3; ++col) {
+      line += '\t';
+      line += plat::IntToStr(table[row][col]);
+      line += ' ';
+    }
     window.AppendErrorLine(line);
   }
   window.SetTabVisible(Tab::TabSheet3, true);
