@@ -130,7 +130,9 @@ const common::TWordKey& IndexKeyInOrderAt(size_t position) {
 // ---- WordList ----
 
 int WordList::IndexOf(std::string_view word) const {
+  // Look-up ignores letter case, as in every sorted list; the words are held in lower case.
   uint32_t id = FindWord(word);
+  if (id == UINT32_MAX) id = FindWord(plat::AnsiLowerCase(word));
   if (id == UINT32_MAX) return -1;
   const std::string& key = words::SortKey(id);
   auto it = std::lower_bound(ids_.begin(), ids_.end(), key, [](uint32_t a, const std::string& k) {

@@ -1,6 +1,6 @@
 #include "classification/WordIndex.h"
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,13 @@ struct Scratch {
   std::vector<std::string> rows;    // the rows of ListBox1
 };
 
+// The work lists keep their memory from one build to the next, with room for a few new words:
+// fresh memory of this size costs a page fault per page on every build.
+template <class V>
+void Room(V& v, size_t n) {
+  if (n > v.capacity()) v.reserve(n + n / 4);
+}
+
 }  // namespace
 
 void RebuildWordIndex(IndexWindow& window) {
@@ -30,15 +37,10 @@ void RebuildWordIndex(IndexWindow& window) {
   // each key, a pass that puts the category numbers of all keys side by side in key order,
   // and the entries built from those runs. No look-up by text and no comparison of texts
   // per word, and memory is written in order.
-  // The work lists keep their memory from one build to the next: fresh memory of this size
-  // costs a page fault per page on every build.
   static Scratch scratch;
   const uint32_t keyCount = words::IndexKeyCount();
-  if (keyCount > scratch.last.capacity()) {
-    for (auto* v : {&scratch.count, &scratch.firstWord, &scratch.start})
-      v->reserve(keyCount + keyCount / 4);
-    scratch.last.reserve(keyCount + keyCount / 4);
-  }
+  for (auto* v : {&scratch.count, &scratch.firstWord, &scratch.start}) Room(*v, keyCount);
+  Room(scratch.last, keyCount);
   std::vector<int32_t>& last = scratch.last;
   std::vector<uint32_t>& count = scratch.count;
   std::vector<uint32_t>& firstWord = scratch.firstWord;
@@ -72,7 +74,7 @@ void RebuildWordIndex(IndexWindow& window) {
     total += count[k];
   }
   std::vector<int32_t>& cats = scratch.cats;
-  if (total > cats.capacity()) cats.reserve(total + total / 4);
+  Room(cats, total);
   cats.resize(total);
   std::fill(last.begin(), last.end(), -1);
   forEachNewKey([&](int i, uint32_t k, uint32_t) { cats[start[k]++] = i; });

@@ -68,6 +68,8 @@ TEST(SplitDescription, WordsAreInCollationOrder) {
                                                     "ad",
                                                     "zeta"}));
   EXPECT_EQ(c.Words.IndexOf("beta"), 1);
+  EXPECT_EQ(c.Words.IndexOf("BETA"), 1);
+  EXPECT_EQ(c.Words.IndexOf("\xA3" "AD"), 2);  // ŁAD
   EXPECT_EQ(c.Words.IndexOf("gamma"), -1);
 }
 
