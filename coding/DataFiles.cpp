@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
-#include <optional>
 
 #include "coder/UiTexts.h"
 #include "coding/Categories.h"
@@ -117,6 +116,46 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// Remembered results for texts of up to 7 characters (the usual codes and answer values), in a
+// flat table keyed by their bytes: a look-up is a multiplication and a compare or two. At most
+// half the slots are filled; past that, results are simply not remembered.
+class FlatMemo {
+ public:
+  struct Slot {
+    uint64_t key = 0;  // 0 = empty
+    int32_t value = 0;
+  };
+  explicit FlatMemo(unsigned bits) : bits_(bits) {}
+  static bool Fits(std::string_view s) { return s.size() <= 7; }
+  // The slot holding s (key set), or the empty slot where it would go (key 0).
+  Slot& Probe(std::string_view s) {
+    if (slots_.empty()) slots_.resize(size_t{1} << bits_);
+    const uint64_t key = Key(s);
+    const size_t mask = slots_.size() - 1;
+    size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
+    return slots_[i];
+  }
+  // Fills the empty slot that Probe(s) returned; false when the table is full enough.
+  bool Remember(Slot& slot, std::string_view s, int32_t value) {
+    if (used_ >= slots_.size() / 2) return false;
+    slot.key = Key(s);
+    slot.value = value;
+    ++used_;
+    return true;
+  }
+
+ private:
+  static uint64_t Key(std::string_view s) {
+    uint64_t k = static_cast<uint64_t>(s.size() + 1) << 56;
+    for (size_t i = 0; i < s.size(); ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+    return k;
+  }
+  unsigned bits_;
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+};
+
 bool IsLabelled(const TDokumZaw& v, int n) {
   return v.FieldStart[n] > 0 && v.FieldAnswers[n].Count() > 0;
 }
@@ -181,34 +220,10 @@ struct TRespondentList::Store {
   // The labelled fields of a record, in record order, each with its remembered look-ups:
   // field value -> label index, or -1 when the value has none. Taken from Variables at the
   // first record.
-  // Values of up to 7 characters (the usual codes) are remembered in a flat table keyed by
-  // their bytes; longer ones in a map.
-  struct ShortMemo {
-    static constexpr size_t Bits = 13;  // twice MemoLimit slots
-    struct Slot {
-      uint64_t key = 0;  // 0 = empty
-      int32_t value = 0;
-    };
-    std::vector<Slot> slots;
-    size_t used = 0;
-
-    static uint64_t Key(std::string_view s) {
-      uint64_t k = static_cast<uint64_t>(s.size() + 1) << 56;
-      for (size_t i = 0; i < s.size(); ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
-      return k;
-    }
-    Slot& Probe(uint64_t key) {
-      if (slots.empty()) slots.resize(size_t{1} << Bits);
-      size_t mask = slots.size() - 1;
-      size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - Bits));
-      while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
-      return slots[i];
-    }
-  };
   struct LabelledField {
     const TDokumZaw* var;
     int n;
-    ShortMemo shortMemo;
+    FlatMemo shortMemo;
     std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> memo;
   };
   std::vector<LabelledField> labelled;
@@ -234,22 +249,17 @@ struct TRespondentList::Store {
     labelled.clear();
     for (const auto& var : Variables)
       for (int n = 1; n <= MaxInfoFields; ++n)
-        if (IsLabelled(*var, n)) labelled.push_back({var.get(), n, {}, {}});
+        if (IsLabelled(*var, n)) labelled.push_back({var.get(), n, FlatMemo(13), {}});
     labelledKnown = true;
   }
 
   // The label of a field's value (raw, as the record holds it), or -1.
   int32_t FindLabel(LabelledField& f, std::string_view raw) {
-    if (raw.size() <= 7) {
-      uint64_t key = ShortMemo::Key(raw);
-      ShortMemo::Slot& slot = f.shortMemo.Probe(key);
-      if (slot.key == key) return slot.value;
+    if (FlatMemo::Fits(raw)) {
+      FlatMemo::Slot& slot = f.shortMemo.Probe(raw);
+      if (slot.key) return slot.value;
       int32_t found = LookUpLabel(f, raw);
-      if (f.shortMemo.used < MemoLimit) {
-        slot.key = key;
-        slot.value = found;
-        ++f.shortMemo.used;
-      }
+      f.shortMemo.Remember(slot, raw, found);
       return found;
     }
     auto it = f.memo.find(raw);
@@ -327,6 +337,9 @@ std::string DataName() { return DataFileName + DataFileExt; }
 
 std::string Num(int64_t n) { return plat::IntToStr(n); }
 
+// Respondents' blocks lie far apart: the passes over all of them fetch a few ahead.
+constexpr size_t PrefetchAhead = 16;
+
 }  // namespace
 
 int64_t RequiredRecordLength() {
@@ -398,10 +411,30 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
   if (!BackupWorkingFile()) return true;
   plat::TextReader in(plat::ResolveExistingFile(WorkingPath()));
   std::string w;
-  // Each distinct stored code is looked up once: the answer it gives, or none.
-  std::unordered_map<std::string, std::optional<TZawod>, TextHash, std::equal_to<>> resolved;
-  for (size_t i = 0; i < Respondents.size(); ++i) {
-    TOsoba& person = Respondents[i];
+  // Each distinct stored code is looked up once: the answer it gives, or none (-1).
+  std::vector<TZawod> answers;
+  FlatMemo memo(15);
+  std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> others;  // longer codes, overflow
+  auto resolve = [&](std::string_view code) -> int32_t {
+    TZawod coded(true);
+    if (!coded.AssignCode(code)) return -1;
+    // The stored codes decide applicability, whatever the filter said.
+    coded.Applicable = coded.Code() != NotApplicableCode;
+    answers.push_back(coded);
+    return static_cast<int32_t>(answers.size() - 1);
+  };
+  auto ahead = Respondents.begin();
+  for (size_t r = 0; r < PrefetchAhead && ahead != Respondents.end(); ++r) ++ahead;
+  auto next = Respondents.begin();
+  for (size_t i = 0; i < Respondents.size(); ++i, ++next) {
+    TOsoba& person = *next;
+    if (ahead != Respondents.end()) {
+#if defined(__GNUC__)
+      __builtin_prefetch(ahead->Occupations.begin());
+      __builtin_prefetch(ahead->Id.data());
+#endif
+      ++ahead;
+    }
     if (!in.ReadLine(w)) {
       in.Close();
       window.ShowMessage("**** ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
@@ -424,15 +457,17 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
     for (TZawod& answer : person.Occupations) {
       std::string_view code = plat::CopyView(w, p, CodeWidth);
       p += CodeWidth;
-      auto it = resolved.find(code);
-      if (it == resolved.end()) {
-        TZawod coded(true);
-        bool known = coded.AssignCode(code);
-        // The stored codes decide applicability, whatever the filter said.
-        coded.Applicable = coded.Code() != NotApplicableCode;
-        it = resolved.emplace(std::string(code), known ? std::optional<TZawod>(coded) : std::nullopt).first;
+      int32_t known;
+      FlatMemo::Slot* slot = FlatMemo::Fits(code) ? &memo.Probe(code) : nullptr;
+      if (slot && slot->key) {
+        known = slot->value;
+      } else if (auto it = others.find(code); it != others.end()) {
+        known = it->second;
+      } else {
+        known = resolve(code);
+        if (!slot || !memo.Remember(*slot, code, known)) others.emplace(std::string(code), known);
       }
-      if (!it->second) {
+      if (known < 0) {
         std::string message = "**** FATAL ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
                               " a symbol \"" + std::string(code) + "\" has been found, which" +
                               " does not exist in classification " +
@@ -441,7 +476,7 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
         window.ShowMessage(message);
         return false;
       }
-      answer = *it->second;
+      answer = answers[static_cast<size_t>(known)];
     }
   }
   in.Close();
@@ -461,7 +496,6 @@ bool BackupWorkingFile() {
   return true;
 }
 
-constexpr size_t PrefetchAhead = 16;
 constexpr size_t WriteChunk = size_t{1} << 20;
 
 void SaveWorkingFile(CodingWindow& window) {
