@@ -337,8 +337,25 @@ std::string DataName() { return DataFileName + DataFileExt; }
 
 std::string Num(int64_t n) { return plat::IntToStr(n); }
 
-// Respondents' blocks lie far apart: the passes over all of them fetch a few ahead.
-constexpr size_t PrefetchAhead = 16;
+// Respondents' blocks lie far apart: a pass over all of them in order asks for the blocks of a
+// few respondents ahead, once per respondent passed.
+class FetchAhead {
+ public:
+  FetchAhead() : ahead_(Respondents.begin()) {
+    for (int r = 0; r < 16 && ahead_ != Respondents.end(); ++r) ++ahead_;
+  }
+  void Step() {
+    if (ahead_ == Respondents.end()) return;
+#if defined(__GNUC__)
+    __builtin_prefetch(ahead_->Occupations.begin());
+    __builtin_prefetch(ahead_->Id.data());
+#endif
+    ++ahead_;
+  }
+
+ private:
+  decltype(Respondents.begin()) ahead_;
+};
 
 }  // namespace
 
@@ -423,18 +440,11 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
     answers.push_back(coded);
     return static_cast<int32_t>(answers.size() - 1);
   };
-  auto ahead = Respondents.begin();
-  for (size_t r = 0; r < PrefetchAhead && ahead != Respondents.end(); ++r) ++ahead;
+  FetchAhead fetch;
   auto next = Respondents.begin();
   for (size_t i = 0; i < Respondents.size(); ++i, ++next) {
     TOsoba& person = *next;
-    if (ahead != Respondents.end()) {
-#if defined(__GNUC__)
-      __builtin_prefetch(ahead->Occupations.begin());
-      __builtin_prefetch(ahead->Id.data());
-#endif
-      ++ahead;
-    }
+    fetch.Step();
     if (!in.ReadLine(w)) {
       in.Close();
       window.ShowMessage("**** ERROR IN DATA FILES ****" + PreviousCodes + WorkingName() +
@@ -509,17 +519,9 @@ void SaveWorkingFile(CodingWindow& window) {
     // Lines are gathered into large pieces, each line ending in CR LF as WriteLine ends it.
     std::string chunk;
     chunk.reserve(WriteChunk + 4096);
-    auto ahead = Respondents.begin();
-    for (size_t r = 0; r < PrefetchAhead && ahead != Respondents.end(); ++r) ++ahead;
+    FetchAhead fetch;
     for (const TOsoba& person : Respondents) {
-      // Each respondent's answers and ID lie in its own stored block: fetch a few ahead.
-      if (ahead != Respondents.end()) {
-#if defined(__GNUC__)
-        __builtin_prefetch(ahead->Occupations.begin());
-        __builtin_prefetch(ahead->Id.data());
-#endif
-        ++ahead;
-      }
+      fetch.Step();
       chunk += person.Id;
       for (const TZawod& answer : person.Occupations) {
         int32_t i = answer.CategoryIndex();
