@@ -337,26 +337,6 @@ std::string DataName() { return DataFileName + DataFileExt; }
 
 std::string Num(int64_t n) { return plat::IntToStr(n); }
 
-// Respondents' blocks lie far apart: a pass over all of them in order asks for the blocks of a
-// few respondents ahead, once per respondent passed.
-class FetchAhead {
- public:
-  FetchAhead() : ahead_(Respondents.begin()) {
-    for (int r = 0; r < 16 && ahead_ != Respondents.end(); ++r) ++ahead_;
-  }
-  void Step() {
-    if (ahead_ == Respondents.end()) return;
-#if defined(__GNUC__)
-    __builtin_prefetch(ahead_->Occupations.begin());
-    __builtin_prefetch(ahead_->Id.data());
-#endif
-    ++ahead_;
-  }
-
- private:
-  decltype(Respondents.begin()) ahead_;
-};
-
 }  // namespace
 
 int64_t RequiredRecordLength() {
@@ -506,39 +486,56 @@ bool BackupWorkingFile() {
   return true;
 }
 
+TextSlots::TextSlots(const std::vector<std::string>& texts) {
+  for (const auto& t : texts) width_ = std::max(width_, (t.size() + 7) / 8 * 8);
+  data_.assign(texts.size() * width_, ' ');
+  sizes_.reserve(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    data_.replace(i * width_, texts[i].size(), texts[i]);
+    sizes_.push_back(static_cast<uint32_t>(texts[i].size()));
+  }
+}
+
 constexpr size_t WriteChunk = size_t{1} << 20;
+
+LineWriter::LineWriter(plat::AtomicTextFile& out) : out_(out), buf_(WriteChunk, '\0'), p_(buf_.data()) {}
+
+void LineWriter::Flush(size_t room) {
+  out_.Write(std::string_view(buf_.data(), static_cast<size_t>(p_ - buf_.data())));
+  if (room > buf_.size()) buf_.resize(room);
+  p_ = buf_.data();
+}
 
 void SaveWorkingFile(CodingWindow& window) {
   const std::string path = WorkingPath();
   try {
     plat::AtomicTextFile out(plat::ResolveExistingFile(path));
-    const std::string noCode(static_cast<size_t>(std::max(CodeWidth, 0)), ' ');
-    // The categories' codes at hand by position, rather than through the list per answer.
-    std::vector<std::string_view> codes(static_cast<size_t>(Categories.Count()));
-    for (int i = 0; i < Categories.Count(); ++i) codes[static_cast<size_t>(i)] = Categories.Objects(i)->Code;
-    // Lines are gathered into large pieces, each line ending in CR LF as WriteLine ends it.
-    std::string chunk;
-    chunk.reserve(WriteChunk + 4096);
+    // Every category's code by position, then no code; the standard codes are few.
+    const size_t count = static_cast<size_t>(Categories.Count()), none = count;
+    std::vector<std::string> texts;
+    texts.reserve(count + 1);
+    for (const auto& entry : Categories) texts.push_back(entry.object->Code);
+    texts.emplace_back(static_cast<size_t>(std::max(CodeWidth, 0)), ' ');
+    const TextSlots codes(texts);
+    const size_t answerMax = std::max({codes.Width(), NotApplicableCode.size(), MissingCode.size()});
+    LineWriter lines(out);
     FetchAhead fetch;
     for (const TOsoba& person : Respondents) {
       fetch.Step();
-      chunk += person.Id;
+      lines.Room(person.Id.size() + person.Occupations.size() * answerMax + 2);
+      lines.Put(person.Id);
       for (const TZawod& answer : person.Occupations) {
-        int32_t i = answer.CategoryIndex();
-        if (i >= 0 && static_cast<size_t>(i) < codes.size())
-          chunk += codes[static_cast<size_t>(i)];
+        const int32_t i = answer.CategoryIndex();
+        if (i >= 0 && static_cast<size_t>(i) < count)
+          lines.Put(codes, static_cast<size_t>(i));
         else if (answer.HasCode())
-          chunk += answer.Code();
+          lines.Put(answer.Code());
         else
-          chunk += noCode;
+          lines.Put(codes, none);
       }
-      chunk += "\r\n";
-      if (chunk.size() >= WriteChunk) {
-        out.Write(chunk);
-        chunk.clear();
-      }
+      lines.EndLine();
     }
-    out.Write(chunk);
+    lines.Flush();
     out.Commit();
   } catch (const plat::IOError& e) {
     // The message names the file once, after the reason.
@@ -557,7 +554,9 @@ void SaveWorkingFile(CodingWindow& window) {
 
 void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount) {
   respondentCount = applicableCount = notCodedCount = 0;
+  FetchAhead fetch;
   for (const TOsoba& person : Respondents) {
+    fetch.Step();
     bool any = false;
     for (const TZawod& answer : person.Occupations) {
       if (!answer.Applicable) continue;

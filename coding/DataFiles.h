@@ -15,11 +15,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace plat {
+class AtomicTextFile;
+}
 
 namespace coding {
 
@@ -176,5 +181,82 @@ bool BackupWorkingFile();
 void SaveWorkingFile(CodingWindow& window);
 // Respondents with an applicable answer, applicable answers, and those of them without a code.
 void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount);
+
+// ---- For the writers of a line per respondent ----
+// A million lines of a few short fields each: a call to append or memcpy per field costs more
+// than writing the file, so fields are copied as fixed-size moves into a buffer written in place.
+
+// Respondents' blocks lie far apart: a pass over all of them in order asks for the blocks of a
+// few respondents ahead, once per respondent passed.
+class FetchAhead {
+ public:
+  FetchAhead() : ahead_(Respondents.begin()) {
+    for (int r = 0; r < 16 && ahead_ != Respondents.end(); ++r) ++ahead_;
+  }
+  void Step() {
+    if (ahead_ == Respondents.end()) return;
+#if defined(__GNUC__)
+    __builtin_prefetch(ahead_->Occupations.begin());
+    __builtin_prefetch(ahead_->Id.data());
+#endif
+    ++ahead_;
+  }
+
+ private:
+  decltype(Respondents.begin()) ahead_;
+};
+
+// Short texts by number, each in a slot of one width (a multiple of 8, blank-padded).
+class TextSlots {
+ public:
+  explicit TextSlots(const std::vector<std::string>& texts);
+  size_t Width() const { return width_; }  // bytes that LineWriter::Put may write for one
+
+ private:
+  friend class LineWriter;
+  std::string data_;
+  std::vector<uint32_t> sizes_;
+  size_t width_ = 8;
+};
+
+// Lines gathered into large pieces for an AtomicTextFile, each ending in CR LF as WriteLine
+// ends it.
+class LineWriter {
+ public:
+  explicit LineWriter(plat::AtomicTextFile& out);
+  // Makes room for a line of at most `bytes` bytes, counting each slot as its full width.
+  void Room(size_t bytes) {
+    if (static_cast<size_t>(p_ - buf_.data()) + bytes > buf_.size()) Flush(bytes);
+  }
+  void Put(std::string_view s) {
+    if (s.empty()) return;
+    std::memcpy(p_, s.data(), s.size());
+    p_ += s.size();
+  }
+  void Put(const TextSlots& t, size_t i) {
+    const char* s = t.data_.data() + i * t.width_;
+    switch (t.width_) {  // the usual widths as one move each
+      case 8: std::memcpy(p_, s, 8); break;
+      case 16: std::memcpy(p_, s, 16); break;
+      case 24: std::memcpy(p_, s, 24); break;
+      case 32: std::memcpy(p_, s, 32); break;
+      default: std::memcpy(p_, s, t.width_);
+    }
+    p_ += t.sizes_[i];
+  }
+  void EndLine() {
+    p_[0] = '\r';
+    p_[1] = '\n';
+    p_ += 2;
+  }
+  // Writes what is gathered (to be called once, after the last line).
+  void Flush() { Flush(0); }
+
+ private:
+  void Flush(size_t room);
+  plat::AtomicTextFile& out_;
+  std::string buf_;
+  char* p_;
+};
 
 }  // namespace coding

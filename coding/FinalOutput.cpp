@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "coder/UiTexts.h"
@@ -81,33 +80,47 @@ std::string CodedTail(const VariableOutput& o, std::string_view code) {
 
 void WriteDataFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs) {
   const std::string noCode(static_cast<size_t>(CodeWidth > 0 ? CodeWidth : 0), ' ');
-  std::vector<std::string> blankTails;
-  for (const auto& o : outs)
-    blankTails.push_back(std::string((o.groupName.empty() ? 0 : 2) + 3 * o.scales.size(), ' '));
   // A project has a few hundred codes and up to millions of answers: each variable's fields
-  // of a code are worked out once. The keys view codes held by Categories and the session
-  // state, which nothing changes while the file is written.
-  std::vector<std::unordered_map<std::string_view, std::string>> tails(outs.size());
-  std::string line;
+  // of every code are worked out once, at the code's position in Categories, then come no
+  // code, not applicable and missing.
+  const size_t count = static_cast<size_t>(Categories.Count());
+  const size_t none = count, notApplicable = count + 1, missing = count + 2;
+  std::vector<TextSlots> fields;
+  size_t lineMax = 2;
+  for (const auto& o : outs) {
+    const std::string blankTail((o.groupName.empty() ? 0 : 2) + 3 * o.scales.size(), ' ');
+    auto text = [&](std::string_view code) {
+      return code.empty() ? noCode + blankTail : std::string(code) + CodedTail(o, code);
+    };
+    std::vector<std::string> texts;
+    texts.reserve(count + 3);
+    for (const auto& entry : Categories) texts.push_back(text(entry.object->Code));
+    texts.push_back(text({}));
+    texts.push_back(text(NotApplicableCode));
+    texts.push_back(text(MissingCode));
+    fields.emplace_back(texts);
+    lineMax += fields.back().Width();
+  }
+  LineWriter lines(f);
+  FetchAhead fetch;
   for (const auto& person : Respondents) {
-    line.clear();
-    line += person.Id;
+    fetch.Step();
+    lines.Room(person.Id.size() + lineMax);
+    lines.Put(person.Id);
     const auto& answers = person.Occupations;
     for (size_t k = 0; k < answers.size() && k < outs.size(); ++k) {
-      const std::string_view code = answers[k].Code();
-      if (code.empty()) {
-        line += noCode;
-        line += blankTails[k];
-        continue;
-      }
-      line += code;
-      auto [it, added] = tails[k].try_emplace(code);
-      if (added) it->second = CodedTail(outs[k], code);
-      line += it->second;
+      const TZawod& answer = answers[k];
+      const int32_t i = answer.CategoryIndex();
+      if (i >= 0 && static_cast<size_t>(i) < count)
+        lines.Put(fields[k], static_cast<size_t>(i));
+      else if (!answer.HasCode())
+        lines.Put(fields[k], none);
+      else
+        lines.Put(fields[k], answer.Code() == NotApplicableCode ? notApplicable : missing);
     }
-    line += "\r\n";
-    f.Write(line);
+    lines.EndLine();
   }
+  lines.Flush();
 }
 
 void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs,

@@ -433,4 +433,35 @@ TEST_F(DataTest, RecordsShorterThanTheirFieldsAreCutForgivingly) {
   }
 }
 
+// Copies every respondent, with its answers, to the end of Respondents until there are copies
+// sets in all; the saved files are then the first set's lines repeated.
+void RepeatRespondents(size_t copies) {
+  const size_t n = Respondents.size();
+  for (size_t c = 1; c < copies; ++c)
+    for (size_t i = 0; i < n; ++i) {
+      const TOsoba& from = Respondents[i];
+      TOsoba& to = Respondents.AddRecord(from.Record());
+      for (size_t k = 0; k < from.Occupations.size(); ++k) to.Occupations[k] = from.Occupations[k];
+      to.UpdateHasApplicable();
+    }
+}
+
+TEST_F(DataTest, ASaveOfManyRespondentsIsWholeAcrossTheWrittenPieces) {
+  data_test::WriteData(dir, Records);
+  ASSERT_TRUE(ReadInputData(w.window));
+  Respondents[0].Occupations[0].SetCategory(*Categories.Objects(1));
+  Respondents[0].Occupations[1].SetMissing();
+  Respondents[2].Occupations[1].SetNotApplicable();
+  SaveWorkingFile(w.window);
+  const std::string one = dir.Read("DATA.zda");
+  const size_t copies = (size_t{3} << 20) / one.size();  // the file is written in 1 MB pieces
+  RepeatRespondents(copies);
+  SaveWorkingFile(w.window);
+  std::string expected;
+  for (size_t c = 0; c < copies; ++c) expected += one;
+  const std::string saved = dir.Read("DATA.zda");
+  ASSERT_EQ(saved.size(), expected.size());
+  EXPECT_TRUE(saved == expected);
+}
+
 }  // namespace

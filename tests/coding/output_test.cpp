@@ -210,5 +210,27 @@ TEST(Output, AMissingFolderGivesTheInputOutputErrorAndNoReport) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+TEST(Output, ALargeDataFileIsWholeAcrossTheWrittenPieces) {
+  TempDir dir;
+  BuildAllScales(dir.Path());
+  const std::string one = Golden("allscales.asc");
+  const size_t copies = (size_t{3} << 20) / one.size();  // the file is written in 1 MB pieces
+  const size_t n = coding::Respondents.size();
+  for (size_t c = 1; c < copies; ++c)
+    for (size_t i = 0; i < n; ++i) {
+      const coding::TOsoba& from = coding::Respondents[i];
+      coding::TOsoba& to = coding::Respondents.AddRecord(from.Record());
+      for (size_t k = 0; k < from.Occupations.size(); ++k) to.Occupations[k] = from.Occupations[k];
+      to.UpdateHasApplicable();
+    }
+  TestWindow w;
+  coding::WriteFinalOutput(w.window);
+  std::string expected;
+  for (size_t c = 0; c < copies; ++c) expected += one;
+  const std::string written = dir.Read("proj.asc");
+  ASSERT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);
+}
+
 }  // namespace
 }  // namespace output_test
