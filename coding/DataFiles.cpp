@@ -496,44 +496,43 @@ TextSlots::TextSlots(const std::vector<std::string>& texts) {
   }
 }
 
+std::vector<std::string_view> SlotCodes() {
+  std::vector<std::string_view> codes;
+  codes.reserve(static_cast<size_t>(Categories.Count()) + 3);
+  for (const auto& entry : Categories) codes.push_back(entry.object->Code);
+  codes.push_back({});
+  codes.push_back(NotApplicableCode);
+  codes.push_back(MissingCode);
+  return codes;
+}
+
 constexpr size_t WriteChunk = size_t{1} << 20;
 
-LineWriter::LineWriter(plat::AtomicTextFile& out) : out_(out), buf_(WriteChunk, '\0'), p_(buf_.data()) {}
+LineWriter::LineWriter(plat::AtomicTextFile& out) : out_(out), buf_(WriteChunk, '\0'), next_(buf_.data()) {}
 
 void LineWriter::Flush(size_t room) {
-  out_.Write(std::string_view(buf_.data(), static_cast<size_t>(p_ - buf_.data())));
+  out_.Write(std::string_view(buf_.data(), static_cast<size_t>(next_ - buf_.data())));
   if (room > buf_.size()) buf_.resize(room);
-  p_ = buf_.data();
+  next_ = buf_.data();
 }
 
 void SaveWorkingFile(CodingWindow& window) {
   const std::string path = WorkingPath();
   try {
     plat::AtomicTextFile out(plat::ResolveExistingFile(path));
-    // Every category's code by position, then no code; the standard codes are few.
-    const size_t count = static_cast<size_t>(Categories.Count()), none = count;
-    std::vector<std::string> texts;
-    texts.reserve(count + 1);
-    for (const auto& entry : Categories) texts.push_back(entry.object->Code);
-    texts.emplace_back(static_cast<size_t>(std::max(CodeWidth, 0)), ' ');
+    const std::vector<std::string_view> slotCodes = SlotCodes();
+    const size_t count = static_cast<size_t>(Categories.Count());
+    std::vector<std::string> texts(slotCodes.begin(), slotCodes.end());
+    texts[count].assign(static_cast<size_t>(std::max(CodeWidth, 0)), ' ');  // no code
     const TextSlots codes(texts);
-    const size_t answerMax = std::max({codes.Width(), NotApplicableCode.size(), MissingCode.size()});
     LineWriter lines(out);
     FetchAhead fetch;
     for (const TOsoba& person : Respondents) {
       fetch.Step();
-      lines.Room(person.Id.size() + person.Occupations.size() * answerMax + 2);
-      lines.Put(person.Id);
-      for (const TZawod& answer : person.Occupations) {
-        const int32_t i = answer.CategoryIndex();
-        if (i >= 0 && static_cast<size_t>(i) < count)
-          lines.Put(codes, static_cast<size_t>(i));
-        else if (answer.HasCode())
-          lines.Put(answer.Code());
-        else
-          lines.Put(codes, none);
-      }
-      lines.EndLine();
+      char* p = lines.Line(person.Id.size() + person.Occupations.size() * codes.Width() + 2);
+      p = PutText(p, person.Id);
+      for (const TZawod& answer : person.Occupations) p = codes.Put(p, CodeSlot(answer, count));
+      lines.EndLine(p);
     }
     lines.Flush();
     out.Commit();
@@ -553,19 +552,15 @@ void SaveWorkingFile(CodingWindow& window) {
 }
 
 void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount) {
-  respondentCount = applicableCount = notCodedCount = 0;
+  CaseCounts counts;
   FetchAhead fetch;
   for (const TOsoba& person : Respondents) {
     fetch.Step();
-    bool any = false;
-    for (const TZawod& answer : person.Occupations) {
-      if (!answer.Applicable) continue;
-      any = true;
-      ++applicableCount;
-      if (!answer.HasCode()) ++notCodedCount;
-    }
-    if (any) ++respondentCount;
+    counts.Add(person);
   }
+  respondentCount = counts.respondents;
+  applicableCount = counts.applicable;
+  notCodedCount = counts.notCoded;
 }
 
 }  // namespace coding

@@ -46,6 +46,7 @@ class TZawod {
   // The category's Name, NotApplicableLabel or MissingLabel; empty when not coded.
   std::string_view CodeLabel() const;
   bool HasCode() const { return kind_ != Kind::None; }
+  bool IsNotApplicable() const { return kind_ == Kind::NotApplicable; }  // NotApplicableCode given
   // The category given by the coder or the working file (its position in Categories), or
   // nullptr / -1 for no code and for the two standard codes given through the session state.
   const TKat* Category() const;
@@ -181,20 +182,36 @@ bool BackupWorkingFile();
 void SaveWorkingFile(CodingWindow& window);
 // Respondents with an applicable answer, applicable answers, and those of them without a code.
 void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount);
+// The same counts gathered one respondent at a time, for a pass over them that does more.
+struct CaseCounts {
+  int32_t respondents = 0, applicable = 0, notCoded = 0;
+  void Add(const TOsoba& person) {
+    bool any = false;
+    for (const TZawod& answer : person.Occupations) {
+      if (!answer.Applicable) continue;
+      any = true;
+      ++applicable;
+      if (!answer.HasCode()) ++notCoded;
+    }
+    if (any) ++respondents;
+  }
+};
 
 // ---- For the writers of a line per respondent ----
 // A million lines of a few short fields each: a call to append or memcpy per field costs more
-// than writing the file, so fields are copied as fixed-size moves into a buffer written in place.
+// than writing the file, so fields are copied as fixed-size moves into a buffer written in
+// place, through a local pointer (one kept in an object would be reloaded after every byte
+// stored).
 
 // Respondents' blocks lie far apart: a pass over all of them in order asks for the blocks of a
 // few respondents ahead, once per respondent passed.
 class FetchAhead {
  public:
-  FetchAhead() : ahead_(Respondents.begin()) {
-    for (int r = 0; r < 16 && ahead_ != Respondents.end(); ++r) ++ahead_;
+  FetchAhead() : ahead_(Respondents.begin()), end_(Respondents.end()) {
+    for (int r = 0; r < 16 && ahead_ != end_; ++r) ++ahead_;
   }
   void Step() {
-    if (ahead_ == Respondents.end()) return;
+    if (ahead_ == end_) return;
 #if defined(__GNUC__)
     __builtin_prefetch(ahead_->Occupations.begin());
     __builtin_prefetch(ahead_->Id.data());
@@ -203,17 +220,46 @@ class FetchAhead {
   }
 
  private:
-  decltype(Respondents.begin()) ahead_;
+  decltype(Respondents.begin()) ahead_, end_;
 };
+
+// An answer's place in a table of texts by code laid out as SlotCodes: its category's position
+// in Categories, or past the categories no code, not applicable and missing.
+inline size_t CodeSlot(const TZawod& answer, size_t categoryCount) {
+  const int32_t i = answer.CategoryIndex();
+  if (i >= 0 && static_cast<size_t>(i) < categoryCount) return static_cast<size_t>(i);
+  if (!answer.HasCode()) return categoryCount;
+  return categoryCount + (answer.IsNotApplicable() ? 1 : 2);
+}
+// The codes in CodeSlot's order: every category's code, then "" (no code), NotApplicableCode and
+// MissingCode.
+std::vector<std::string_view> SlotCodes();
+
+// Copies s to p; the end of the copy.
+inline char* PutText(char* p, std::string_view s) {
+  if (!s.empty()) std::memcpy(p, s.data(), s.size());
+  return p + s.size();
+}
 
 // Short texts by number, each in a slot of one width (a multiple of 8, blank-padded).
 class TextSlots {
  public:
   explicit TextSlots(const std::vector<std::string>& texts);
-  size_t Width() const { return width_; }  // bytes that LineWriter::Put may write for one
+  size_t Width() const { return width_; }  // bytes that Put may write for one text
+  // Copies text i to p, which has room for Width() bytes; the end of the text.
+  char* Put(char* p, size_t i) const {
+    const char* s = data_.data() + i * width_;
+    switch (width_) {  // the usual widths as one move each
+      case 8: std::memcpy(p, s, 8); break;
+      case 16: std::memcpy(p, s, 16); break;
+      case 24: std::memcpy(p, s, 24); break;
+      case 32: std::memcpy(p, s, 32); break;
+      default: std::memcpy(p, s, width_);
+    }
+    return p + sizes_[i];
+  }
 
  private:
-  friend class LineWriter;
   std::string data_;
   std::vector<uint32_t> sizes_;
   size_t width_ = 8;
@@ -224,30 +270,17 @@ class TextSlots {
 class LineWriter {
  public:
   explicit LineWriter(plat::AtomicTextFile& out);
-  // Makes room for a line of at most `bytes` bytes, counting each slot as its full width.
-  void Room(size_t bytes) {
-    if (static_cast<size_t>(p_ - buf_.data()) + bytes > buf_.size()) Flush(bytes);
+  // Where the next line goes, with room for `bytes` bytes (CR LF and each slot's full width
+  // counted).
+  char* Line(size_t bytes) {
+    if (static_cast<size_t>(next_ - buf_.data()) + bytes > buf_.size()) Flush(bytes);
+    return next_;
   }
-  void Put(std::string_view s) {
-    if (s.empty()) return;
-    std::memcpy(p_, s.data(), s.size());
-    p_ += s.size();
-  }
-  void Put(const TextSlots& t, size_t i) {
-    const char* s = t.data_.data() + i * t.width_;
-    switch (t.width_) {  // the usual widths as one move each
-      case 8: std::memcpy(p_, s, 8); break;
-      case 16: std::memcpy(p_, s, 16); break;
-      case 24: std::memcpy(p_, s, 24); break;
-      case 32: std::memcpy(p_, s, 32); break;
-      default: std::memcpy(p_, s, t.width_);
-    }
-    p_ += t.sizes_[i];
-  }
-  void EndLine() {
-    p_[0] = '\r';
-    p_[1] = '\n';
-    p_ += 2;
+  // Ends the line written up to end with CR LF.
+  void EndLine(char* end) {
+    end[0] = '\r';
+    end[1] = '\n';
+    next_ = end + 2;
   }
   // Writes what is gathered (to be called once, after the last line).
   void Flush() { Flush(0); }
@@ -256,7 +289,7 @@ class LineWriter {
   void Flush(size_t room);
   plat::AtomicTextFile& out_;
   std::string buf_;
-  char* p_;
+  char* next_;
 };
 
 }  // namespace coding

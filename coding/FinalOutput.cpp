@@ -78,49 +78,39 @@ std::string CodedTail(const VariableOutput& o, std::string_view code) {
   return tail;
 }
 
-void WriteDataFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs) {
+// Writes the data file; the counts of its respondents, taken on the way.
+CaseCounts WriteDataFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs) {
   const std::string noCode(static_cast<size_t>(CodeWidth > 0 ? CodeWidth : 0), ' ');
   // A project has a few hundred codes and up to millions of answers: each variable's fields
-  // of every code are worked out once, at the code's position in Categories, then come no
-  // code, not applicable and missing.
+  // of every code are worked out once, in the order of CodeSlot.
+  const std::vector<std::string_view> codes = SlotCodes();
   const size_t count = static_cast<size_t>(Categories.Count());
-  const size_t none = count, notApplicable = count + 1, missing = count + 2;
   std::vector<TextSlots> fields;
   size_t lineMax = 2;
   for (const auto& o : outs) {
     const std::string blankTail((o.groupName.empty() ? 0 : 2) + 3 * o.scales.size(), ' ');
-    auto text = [&](std::string_view code) {
-      return code.empty() ? noCode + blankTail : std::string(code) + CodedTail(o, code);
-    };
     std::vector<std::string> texts;
-    texts.reserve(count + 3);
-    for (const auto& entry : Categories) texts.push_back(text(entry.object->Code));
-    texts.push_back(text({}));
-    texts.push_back(text(NotApplicableCode));
-    texts.push_back(text(MissingCode));
+    texts.reserve(codes.size());
+    for (std::string_view code : codes)
+      texts.push_back(code.empty() ? noCode + blankTail : std::string(code) + CodedTail(o, code));
     fields.emplace_back(texts);
     lineMax += fields.back().Width();
   }
   LineWriter lines(f);
+  CaseCounts counts;
   FetchAhead fetch;
   for (const auto& person : Respondents) {
     fetch.Step();
-    lines.Room(person.Id.size() + lineMax);
-    lines.Put(person.Id);
+    counts.Add(person);
+    char* p = lines.Line(person.Id.size() + lineMax);
+    p = PutText(p, person.Id);
     const auto& answers = person.Occupations;
-    for (size_t k = 0; k < answers.size() && k < outs.size(); ++k) {
-      const TZawod& answer = answers[k];
-      const int32_t i = answer.CategoryIndex();
-      if (i >= 0 && static_cast<size_t>(i) < count)
-        lines.Put(fields[k], static_cast<size_t>(i));
-      else if (!answer.HasCode())
-        lines.Put(fields[k], none);
-      else
-        lines.Put(fields[k], answer.Code() == NotApplicableCode ? notApplicable : missing);
-    }
-    lines.EndLine();
+    for (size_t k = 0; k < answers.size() && k < outs.size(); ++k)
+      p = fields[k].Put(p, CodeSlot(answers[k], count));
+    lines.EndLine(p);
   }
   lines.Flush();
+  return counts;
 }
 
 void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>& outs,
@@ -244,15 +234,12 @@ void ReplacePair(plat::AtomicTextFile& data, plat::AtomicTextFile& syntax) {
 }  // namespace
 
 void WriteFinalOutput(CodingWindow& window) {
-  int32_t respondentCount = 0, applicableCount = 0, notCodedCount = 0;
-  CountCases(respondentCount, applicableCount, notCodedCount);
-
   const std::string dataPath = ProjectDir + DataFileName + std::string(ExtOutput);
   const std::string syntaxPath = ProjectDir + DataFileName + std::string(ExtSyntax);
   const std::vector<VariableOutput> outs = OutputVariables();
 
   plat::AtomicTextFile data(dataPath);
-  WriteDataFile(data, outs);
+  const CaseCounts counts = WriteDataFile(data, outs);
   plat::AtomicTextFile syntax(syntaxPath);
   WriteCommandFile(syntax, outs, dataPath);
   ReplacePair(data, syntax);
@@ -261,11 +248,11 @@ void WriteFinalOutput(CodingWindow& window) {
   window.ReportLine("*** " + common::DateTimeStamp(plat::Now()));
   window.ReportLine(coder::UiText(58) + " " + dataPath);
   window.ReportLine(coder::UiText(72) + " " + syntaxPath);
-  std::string summary = "File contains " + plat::IntToStr(applicableCount) + " occupations.";
-  if (notCodedCount == 0)
+  std::string summary = "File contains " + plat::IntToStr(counts.applicable) + " occupations.";
+  if (counts.notCoded == 0)
     summary += " All occupations have been coded.";
   else
-    summary += " " + plat::IntToStr(notCodedCount) + " occupations are yet to be coded.";
+    summary += " " + plat::IntToStr(counts.notCoded) + " occupations are yet to be coded.";
   window.ReportLine(summary);
 }
 
