@@ -197,11 +197,11 @@ struct CaseCounts {
   }
 };
 
-// ---- For the writers of a line per respondent ----
+// ---- For the passes over all respondents, and the writers of a line per respondent ----
 // A million lines of a few short fields each: a call to append or memcpy per field costs more
 // than writing the file, so fields are copied as fixed-size moves into a buffer written in
-// place, through a local pointer (one kept in an object would be reloaded after every byte
-// stored).
+// place, through a local pointer (a pointer kept in an object is reloaded after every store
+// through a char pointer).
 
 // Respondents' blocks lie far apart: a pass over all of them in order asks for the blocks of a
 // few respondents ahead, once per respondent passed.
