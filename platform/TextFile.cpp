@@ -114,7 +114,7 @@ bool TextReader::ReadLine(std::string& line) {
   while ((lf = buf_.find('\n', pos_)) == std::string::npos && !atEof_) Fill();
   size_t end = lf == std::string::npos ? buf_.size() : lf;
   size_t stop = end;
-  if (lf != std::string::npos && stop > pos_ && buf_[stop - 1] == '\r') --stop;
+  if (stop > pos_ && buf_[stop - 1] == '\r') --stop;  // also a last line cut short of its LF
   line.assign(buf_, pos_, stop - pos_);
   pos_ = lf == std::string::npos ? buf_.size() : lf + 1;
   return true;

@@ -1,7 +1,8 @@
 // Line-oriented text files of 8-bit characters. Reading: a line ends at LF with or without a
-// CR before it, byte 26 ends the file, a last line without LF counts, a final LF adds no empty
-// line. Writing: every line ends with CR LF, and a file that replaces another is written to a
-// temporary file in the same folder and renamed over it only once it is complete.
+// CR before it, byte 26 ends the file, a last line without LF counts (a CR ending it is dropped
+// as if its LF followed), a final LF adds no empty line. Writing: every line ends with CR LF,
+// and a file that replaces another is written to a temporary file in the same folder and
+// renamed over it only once it is complete.
 #pragma once
 
 #include <cstdio>
@@ -35,7 +36,7 @@ void ForEachLine(std::string_view data, F&& f) {
     size_t lf = data.find('\n', pos);
     size_t end = lf == std::string_view::npos ? data.size() : lf;
     size_t stop = end;
-    if (lf != std::string_view::npos && stop > pos && data[stop - 1] == '\r') --stop;
+    if (stop > pos && data[stop - 1] == '\r') --stop;  // also a last line cut short of its LF
     f(data.substr(pos, stop - pos));
     if (lf == std::string_view::npos) break;
     pos = lf + 1;

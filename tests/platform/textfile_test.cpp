@@ -40,6 +40,9 @@ TEST(TextFileReading, LineRules) {
       {"a\n\nb\n", {"a", "", "b"}},
       {"a\rb\n", {"a\rb"}},         // a lone CR stays in the line
       {"a\r\r\n", {"a\r"}},
+      {"a\r", {"a"}},              // a last line cut short of its LF
+      {"a\nb\r", {"a", "b"}},
+      {"a\r\x1a" "b", {"a"}},
       {"a\nb\x1a" "c\nd\n", {"a", "b"}},  // byte 26 ends the file
       {"\x1a" "a\n", {}},
       {"a\n\x1a", {"a"}},
