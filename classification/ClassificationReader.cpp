@@ -92,7 +92,7 @@ class Reader {
 
  private:
   void CategoryLine() {
-    common::TCategoryLine cl = common::ParseCategoryLine(line_);
+    common::TCategoryLine cl = common::ParseCategoryLine(line_, std::string::npos);
     if (cl.Code.empty()) return LineFault(": a category code missing.");
     if (cl.Code.size() != 4) return LineFault(": length of an occupational code differs from 4.");
     if (!common::IsDigitsOnly(cl.Code))

@@ -28,7 +28,7 @@ TLineKind BodyLineKind(std::string_view Line) {
 
 bool EndsHeader(std::string_view Line) { return Line.size() > 2 && Line[0] == '#'; }
 
-TCategoryLine ParseCategoryLine(std::string_view Line) {
+TCategoryLine ParseCategoryLine(std::string_view Line, size_t MaxCode) {
   TCategoryLine r;
   size_t from = 2;
   if (Line.size() >= 4) {
@@ -40,7 +40,7 @@ TCategoryLine ParseCategoryLine(std::string_view Line) {
     if (r.Mark != TCategoryMark::None) from = 3;
   }
   while (from < Line.size() && !IsDigit(Line[from])) ++from;
-  if (from < Line.size()) r.Code = plat::Trim(Line.substr(from, MaxLineValue));
+  if (from < Line.size()) r.Code = plat::Trim(Line.substr(from, MaxCode));
   return r;
 }
 

@@ -33,15 +33,16 @@ enum class TCategoryMark { None, Missing, NotApplicable };
 struct TCategoryLine {
   TCategoryMark Mark = TCategoryMark::None;
   // From the first decimal digit after the tag (and the mark) to the end of the line, at most
-  // MaxLineValue characters, trimmed. Empty when the line holds no such digit.
+  // MaxCode characters, trimmed. Empty when the line holds no such digit.
   std::string Code;
 };
 
 inline constexpr size_t MaxLineValue = 9999;
 
 // A category line: the mark at position 3 (only when the line has 4 or more characters) and
-// the code. The code is not checked here.
-TCategoryLine ParseCategoryLine(std::string_view Line);
+// the code. The code is not checked here. The coder's reader cuts the code as it cuts a field
+// value; the index builder's takes the whole rest of the line (MaxCode npos).
+TCategoryLine ParseCategoryLine(std::string_view Line, size_t MaxCode = MaxLineValue);
 
 // True when S consists of the digits 0 to 9 only (and is not empty).
 bool IsDigitsOnly(std::string_view S);

@@ -259,6 +259,17 @@ TEST(ReadClassification, LongFieldValueIsCut) {
   EXPECT_EQ(Categories.Objects(Categories.IndexOf("9991"))->Name, std::string(9999, 'x'));
 }
 
+TEST(ReadClassification, CategoryCodeRunsToTheEndOfTheLine) {
+  // Unlike a field value, the code is not cut at 9999 characters: what stands far behind it
+  // still belongs to it.
+  const int n = static_cast<int>(classification_testing::ValidLineCount());
+  const std::string line = "#c=9992" + std::string(9995, ' ') + "5";
+  Lines lines = ValidClassification();
+  lines.push_back(line);
+  EXPECT_EQ(ErrorsOf(lines),
+            LineFault(n + 1, ": length of an occupational code differs from 4.", line));
+}
+
 TEST(ReadClassification, ChecksAfterTheLastLineInTheirOrder) {
   Lines lines = ValidClassification();
   Replace(lines, "#cn=9991", "#cm=9991");                // a second M, no N
