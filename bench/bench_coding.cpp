@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 #include "coding/Categories.h"
 #include "coding/CategoryWindow.h"
 #include "coding/ClassificationReader.h"
@@ -59,7 +59,7 @@ double Median(std::vector<double> v) {
 
 // ---- Fakes of the window: nothing is shown, nothing is kept but the messages ----
 
-class QuietSink : public coder::IMessageSink {
+class QuietSink : public coding::IMessageSink {
  public:
   void ShowProgress(const std::string&) override {}
   void ShowNotice(const std::string&) override {}

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 #include "coding/Categories.h"
 #include "coding/CategoryWindow.h"
 #include "coding/CodingProject.h"
@@ -326,7 +326,7 @@ void ClassificationReader::CheckAfterEnd() {
 
 }  // namespace
 
-bool ReadClassificationFile(const std::string& fileName, coder::IMessageSink& sink,
+bool ReadClassificationFile(const std::string& fileName, IMessageSink& sink,
                             CategoryWindow& window) {
   ClassificationErrors = {};
   Categories = {};

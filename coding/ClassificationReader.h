@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace coder {
+namespace coding {
 class IMessageSink;
 }
 
@@ -22,7 +22,7 @@ void AddClassificationError(const std::string& Line);
 // fault: the full category list is then filled. Otherwise the heading and every error entry
 // go to the end of the error-messages page and the result is false. Throws plat::IOError
 // when the file cannot be read.
-bool ReadClassificationFile(const std::string& fileName, coder::IMessageSink& sink,
+bool ReadClassificationFile(const std::string& fileName, IMessageSink& sink,
                             CategoryWindow& window);
 
 }  // namespace coding

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "coder/UiTexts.h"
+#include "coding/UiTexts.h"
 #include "coding/CodingWindow.h"
 #include "common/u063skaleZaw.h"
 #include "platform/AnsiString.h"
@@ -448,7 +448,7 @@ bool ReadCodingParameters(CodingWindow& window) {
 
   if (RespIdStart == 0) reader.ReportFile("No respondent ID declaration");
   if (!reader.error && Group14Declared) reader.MergeGroupLabels();
-  if (!reader.error) window.ReportLine(coder::UiText(59) + " " + path);
+  if (!reader.error) window.ReportLine(UiText(59) + " " + path);
   return !reader.error;
 }
 

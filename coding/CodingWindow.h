@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 #include "platform/Dialogs.h"
 
 namespace coding {
@@ -25,7 +25,7 @@ class RespondentChooser {
 // The window as the engine sees it; it holds references to the three parts only.
 class CodingWindow {
  public:
-  CodingWindow(coder::IMessageSink& Sink, plat::IDialogs& Dialogs, RespondentChooser& Chooser)
+  CodingWindow(IMessageSink& Sink, plat::IDialogs& Dialogs, RespondentChooser& Chooser)
       : sink_(Sink), dialogs_(Dialogs), chooser_(Chooser) {}
 
   void AddErrorLine(const std::string& Text) { sink_.AddErrorLine(Text); }
@@ -37,11 +37,11 @@ class CodingWindow {
     chooser_.AppendRespondent(Text, RespondentIndex);
   }
 
-  coder::IMessageSink& Sink() { return sink_; }
+  IMessageSink& Sink() { return sink_; }
   plat::IDialogs& Dialogs() { return dialogs_; }
 
  private:
-  coder::IMessageSink& sink_;
+  IMessageSink& sink_;
   plat::IDialogs& dialogs_;
   RespondentChooser& chooser_;
 };

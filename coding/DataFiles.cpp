@@ -6,7 +6,7 @@
 #include <new>
 #include <unordered_map>
 
-#include "coder/UiTexts.h"
+#include "coding/UiTexts.h"
 #include "coding/Categories.h"
 #include "coding/CodingProject.h"
 #include "coding/CodingWindow.h"
@@ -390,15 +390,15 @@ bool ReadInputData(CodingWindow& window) {
     if (Respondents[i].HasApplicable)
       window.AppendRespondent(std::string(Respondents[i].Id), static_cast<int32_t>(i));
 
-  window.ReportLine(coder::UiText(60) + " " + path);
+  window.ReportLine(UiText(60) + " " + path);
   window.ReportLine("Data set contains " + Num(Respondents.Count()) + " data records.");
-  if (WorkingFileRead) window.ReportLine(coder::UiText(61) + " " + WorkingPath());
-  window.ReportLine(coder::UiText(62) + " " + Num(respondentCount) + " " + coder::UiText(63));
-  std::string summary = coder::UiText(67) + " " + Num(applicableCount) + " " + coder::UiText(68);
+  if (WorkingFileRead) window.ReportLine(UiText(61) + " " + WorkingPath());
+  window.ReportLine(UiText(62) + " " + Num(respondentCount) + " " + UiText(63));
+  std::string summary = UiText(67) + " " + Num(applicableCount) + " " + UiText(68);
   if (notCodedCount == 0)
-    summary += coder::UiText(64);
+    summary += UiText(64);
   else
-    summary += coder::UiText(65) + " " + Num(notCodedCount) + " " + coder::UiText(66);
+    summary += UiText(65) + " " + Num(notCodedCount) + " " + UiText(66);
   window.ReportLine(summary);
   return true;
 }
@@ -548,7 +548,7 @@ void SaveWorkingFile(CodingWindow& window) {
   WorkingFileSaved = true;
   window.ReportLine(" ");
   window.ReportLine("*** " + common::DateTimeStamp(plat::Now()));
-  window.ReportLine(coder::UiText(70) + " " + path);
+  window.ReportLine(UiText(70) + " " + path);
 }
 
 void CountCases(int32_t& respondentCount, int32_t& applicableCount, int32_t& notCodedCount) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "coder/UiTexts.h"
+#include "coding/UiTexts.h"
 #include "coding/Categories.h"
 #include "coding/CodingProject.h"
 #include "coding/CodingWindow.h"
@@ -246,8 +246,8 @@ void WriteFinalOutput(CodingWindow& window) {
 
   window.ReportLine(" ");
   window.ReportLine("*** " + common::DateTimeStamp(plat::Now()));
-  window.ReportLine(coder::UiText(58) + " " + dataPath);
-  window.ReportLine(coder::UiText(72) + " " + syntaxPath);
+  window.ReportLine(UiText(58) + " " + dataPath);
+  window.ReportLine(UiText(72) + " " + syntaxPath);
   std::string summary = "File contains " + plat::IntToStr(counts.applicable) + " occupations.";
   if (counts.notCoded == 0)
     summary += " All occupations have been coded.";

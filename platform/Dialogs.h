@@ -15,8 +15,10 @@ class IDialogs {
   // A modal box with the given buttons; the answer chosen.
   virtual MsgAnswer MessageBox(const std::string& text, const std::string& caption,
                                MsgButtons buttons) = 0;
-  // The file-open dialog: filter as "Description (*.ext)", folder to start in. True and the
-  // chosen path when the user chose a file, false when cancelled.
+  // The file-open dialog. filter: "description|mask" pairs joined by "|", such as
+  // "parameter files (*.zpa)|*.ZPA"; masks match regardless of letter case. folder: where it
+  // opens, empty for where it was last. chosen: on entry the file name it proposes (empty for
+  // none), on return the full path of the file chosen. False when cancelled.
   virtual bool OpenFile(const std::string& title, const std::string& filter,
                         const std::string& folder, std::string& chosen) = 0;
 

@@ -6,7 +6,7 @@
 
 #include "cat_ClassificationFixture.h"
 #include "cat_RecordingCategoryWindow.h"
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 #include "coding/Categories.h"
 #include "coding/ClassificationReader.h"
 #include "coding/CodingProject.h"
@@ -54,7 +54,7 @@ class Search : public ::testing::Test {
   }
 
   testing_support::TempDir dir;
-  coder::RecordingMessageSink sink;
+  coding::RecordingMessageSink sink;
   cat_test::RecordingCategoryWindow window;
 };
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 #include "coding/CodingWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -23,7 +23,7 @@ struct RecordingChooser : coding::RespondentChooser {
 };
 
 struct TestWindow {
-  coder::RecordingMessageSink sink;
+  coding::RecordingMessageSink sink;
   testing_support::ScriptedDialogs dialogs;
   RecordingChooser chooser;
   coding::CodingWindow window{sink, dialogs, chooser};

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 #include "coding/CodingProject.h"
 #include "coding/CodingWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -49,7 +49,7 @@ std::string GoldenCommandFile(const std::string& name, const std::string& dir);
 
 // A coding window whose report page and error page are recorded.
 struct TestWindow {
-  coder::RecordingMessageSink sink;
+  coding::RecordingMessageSink sink;
   testing_support::ScriptedDialogs dialogs;
   struct NoChooser : coding::RespondentChooser {
     void AppendRespondent(const std::string&, int32_t) override {}

@@ -1,8 +1,8 @@
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 
 #include "platform/AnsiString.h"
 
-namespace coder {
+namespace coding {
 
 std::string CodingProgressText(int32_t Coded, int32_t Total) {
   if (Total == Coded) return "All occupations have been coded (" + plat::IntToStr(Coded) + ")";
@@ -37,4 +37,4 @@ void RecordingMessageSink::AddErrorLine(const std::string& Text) {
   Events.push_back({Kind::Error, Text});
 }
 
-}  // namespace coder
+}  // namespace coding

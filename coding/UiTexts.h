@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace coder {
+namespace coding {
 
 inline constexpr int InterfaceTextCount = 80;
 using TTextPair = std::array<const char*, 2>;  // element 0 Polish, element 1 English
@@ -14,4 +14,4 @@ extern const std::array<TTextPair, InterfaceTextCount> InterfaceTexts;
 // The English text of a row, empty for a row outside the table.
 std::string UiText(int Row);
 
-}  // namespace coder
+}  // namespace coding

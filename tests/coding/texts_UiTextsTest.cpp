@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "coder/UiTexts.h"
+#include "coding/UiTexts.h"
 
-using namespace coder;
+using namespace coding;
 
 namespace {
 

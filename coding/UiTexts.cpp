@@ -1,6 +1,6 @@
-#include "coder/UiTexts.h"
+#include "coding/UiTexts.h"
 
-namespace coder {
+namespace coding {
 
 // The Polish elements are never shown; they stay empty.
 const std::array<TTextPair, InterfaceTextCount> InterfaceTexts = {{
@@ -91,4 +91,4 @@ std::string UiText(int Row) {
   return InterfaceTexts[static_cast<size_t>(Row)][1];
 }
 
-}  // namespace coder
+}  // namespace coding

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace coder {
+namespace coding {
 
 class IMessageSink {
  public:
@@ -52,4 +52,4 @@ class RecordingMessageSink : public IMessageSink {
   std::string StatusNotice() const { return Notices.empty() ? std::string() : Notices.back(); }
 };
 
-}  // namespace coder
+}  // namespace coding

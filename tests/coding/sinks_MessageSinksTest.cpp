@@ -3,9 +3,9 @@
 #include <climits>
 #include <string>
 
-#include "coder/MessageSinks.h"
+#include "coding/MessageSinks.h"
 
-using namespace coder;
+using namespace coding;
 
 namespace {
 
