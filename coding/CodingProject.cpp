@@ -99,8 +99,9 @@ void ResetSessionState() {
 namespace {
 
 constexpr int64_t MaxParameterLength = 9999;
-// The last column a location may name, and the widest field.
-constexpr int64_t MaxColumn = 99999;
+// The widest field whose values are zero-filled to its width: the filter bounds and the answer
+// codes are held padded, and so is every record's value of such a field.
+constexpr int32_t MaxPaddedWidth = 99999;
 
 bool IsCommandLine(std::string_view line) { return line.size() >= 2 && line[0] == '#'; }
 
@@ -247,6 +248,9 @@ struct ParameterReader {
     v.FilterWidth = b - a + 1;
     std::string low, high;
     ParseValueRange(*line, low, high);
+    if (!low.empty() && v.FilterWidth > MaxPaddedWidth)
+      return Report("Filter range cannot be checked on a field wider than " +
+                    plat::IntToStr(MaxPaddedWidth) + " columns");
     if (static_cast<int64_t>(low.size()) > v.FilterWidth ||
         static_cast<int64_t>(high.size()) > v.FilterWidth)
       Report("Filter range contains numbers out of filter field width");
@@ -287,6 +291,9 @@ struct ParameterReader {
     if (error || !current) return;
     TDokumZaw& v = *current;
     if (context == Context::Field) {
+      if (v.FieldWidth[fieldNo] > MaxPaddedWidth)
+        return Report("Answer codes cannot be declared for a field wider than " +
+                      plat::IntToStr(MaxPaddedWidth) + " columns");
       if (static_cast<int64_t>(code.size()) > v.FieldWidth[fieldNo])
         Report("Length of answer code exceeds data field width");
       if (error) return;
@@ -390,10 +397,9 @@ bool ParseFieldLocation(const std::string& line, int32_t& start, int32_t& stop) 
   std::string_view b = dash == std::string_view::npos ? a : location.substr(dash + 1);
   int32_t first = 0, last = 0;
   if (!plat::TryStrToInt(a, first) || !plat::TryStrToInt(b, last)) return false;
-  // A negative width would reach the data reader as a column count, and a field of millions
-  // of columns would be zero-filled to its width (labels, filter bounds) in memory.
+  // A negative width, or one beyond 32 bits, would reach the data reader as a column count.
   if (last < first) return false;
-  if (last > MaxColumn || static_cast<int64_t>(last) - first + 1 > MaxColumn) return false;
+  if (static_cast<int64_t>(last) - first + 1 > INT32_MAX) return false;
   start = first;
   stop = last;
   return true;

@@ -155,8 +155,8 @@ void ReportParameterError(bool& errorFlag, int32_t lineNumber, const std::string
 std::string GetCommandId(const std::string& line);
 std::string GetFirstParameter(const std::string& line);
 std::string GetSecondParameter(const std::string& line);
-// False when the location is faulty: empty, a or b not a whole number, b before a, or b or
-// the width beyond column 99999.
+// False when the location is faulty: empty, a or b not a whole number, b before a, or a width
+// beyond 32 bits. Columns past a record's end read as blanks.
 bool ParseFieldLocation(const std::string& line, int32_t& start, int32_t& stop);
 // Both empty when the line gives no range (also when its low part is empty).
 void ParseValueRange(const std::string& line, std::string& low, std::string& high);

@@ -122,14 +122,28 @@ TEST_F(DataTest, FilterRule) {
 TEST_F(DataTest, RecordEndingBeforeAFilterFieldReadsTheFilterAsBlank) {
   data_test::StartSession(dir);
   ASSERT_TRUE(data_test::ReadParameters(
-      dir, {"#R 1-4 ID", "#J A Name", "#F 30-31 1-5", "#I1 5-6 F", "#J B Name", "#F 29-30", "#I1 5-6 F"}, w));
+      dir, {"#R 1-4 ID", "#J A Name", "#F 30-31 1-5", "#I1 5-6 F", "#J B Name", "#F 29-30", "#I1 5-6 F",
+            "#J C Far", "#F 2147483646-2147483647", "#I1 5-6 F"}, w));
   data_test::LoadSmallClassification();
-  // The second record ends inside the second filter, with a "1" in its first column.
+  // The second record ends inside the second filter, with a "1" in its first column; the third
+  // filter lies far past every record's end.
   data_test::WriteData(dir, {"000111", "000222" + std::string(22, ' ') + "1"});
   ASSERT_TRUE(ReadInputData(w.window));
   ASSERT_EQ(Respondents.size(), 2u);
-  EXPECT_EQ(Codes(Respondents[0]), "[9999-][9999-]");
-  EXPECT_EQ(Codes(Respondents[1]), "[9999-][]");
+  EXPECT_EQ(Codes(Respondents[0]), "[9999-][9999-][9999-]");
+  EXPECT_EQ(Codes(Respondents[1]), "[9999-][][9999-]");
+}
+
+TEST_F(DataTest, InformationFieldFarPastTheRecordsMakesEveryRecordShort) {
+  data_test::StartSession(dir);
+  ASSERT_TRUE(data_test::ReadParameters(dir, {"#R 1-4 ID", "#J A Name", "#I1 2147483646-2147483647 Far"}, w));
+  data_test::LoadSmallClassification();
+  data_test::WriteData(dir, {"0001xx"});
+  w.dialogs.ExpectBox(plat::MsgAnswer::Ok);
+  EXPECT_FALSE(ReadInputData(w.window));
+  ASSERT_EQ(w.dialogs.Boxes().size(), 1u);
+  EXPECT_NE(w.dialogs.Boxes()[0].text.find("data field=2147483647 (length of current data record=6)."),
+            std::string::npos);
 }
 
 TEST_F(DataTest, ShortRecordStopsTheRead) {

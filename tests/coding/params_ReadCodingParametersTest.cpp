@@ -70,16 +70,16 @@ TEST(ParameterLineGrammar, IdentifierParametersLocationAndRange) {
       {"#I1 3- Text", "I1", "3-", "Text", false, 0, 0, "Text", "Text"},
       {"#I1 -3 Text", "I1", "-3", "Text", false, 0, 0, "Text", "Text"},
       {"#I1", "I1", "", "", false, 0, 0, "", ""},
-      // A last column before the first, a width beyond 32 bits, or a field reaching past
-      // column 99999 (which would be zero-filled to its width in memory) is a faulty location.
+      // A last column before the first, or a width beyond 32 bits, is a faulty location; any
+      // column that fits 32 bits is not.
       {"#I1 20-9 Text", "I1", "20-9", "Text", false, 0, 0, "Text", "Text"},
       {"#I1 -2147483648-2147483647 T", "I1", "-2147483648-2147483647", "T", false, 0, 0, "T", "T"},
       {"#I1 1-99999999999 T", "I1", "1-99999999999", "T", false, 0, 0, "T", "T"},
-      {"#I1 99999 T", "I1", "99999", "T", true, 99999, 99999, "T", "T"},
-      {"#I1 1-99999 T", "I1", "1-99999", "T", true, 1, 99999, "T", "T"},
-      {"#I1 1-100000 T", "I1", "1-100000", "T", false, 0, 0, "T", "T"},
-      {"#F 0-99998 1-5", "F", "0-99998", "1-5", true, 0, 99998, "1", "5"},
-      {"#F 0-99999 1-5", "F", "0-99999", "1-5", false, 0, 0, "1", "5"},
+      {"#I1 2147483646-2147483647 Far", "I1", "2147483646-2147483647", "Far", true, 2147483646, 2147483647, "Far", "Far"},
+      {"#I1 2147483647 T", "I1", "2147483647", "T", true, 2147483647, 2147483647, "T", "T"},
+      {"#I1 1-100000 T", "I1", "1-100000", "T", true, 1, 100000, "T", "T"},
+      {"#F 1-2147483647 1-5", "F", "1-2147483647", "1-5", true, 1, 2147483647, "1", "5"},
+      {"#R 0-2147483646 ID", "R", "0-2147483646", "ID", true, 0, 2147483646, "ID", "ID"},
       {"#R 0-2147483647 ID", "R", "0-2147483647", "ID", false, 0, 0, "ID", "ID"},
   };
   for (const GrammarCase& c : cases) {
@@ -187,6 +187,7 @@ TEST_F(ParamsTest, FilterRanges) {
       {{"#F 7-8 -5"}, 7, 2, "", ""},
       {{"#F 7-8 5-"}, 7, 2, "05", "00"},
       {{"#FILTER 12"}, 12, 1, "", ""},
+      {{"#F 2147483646-2147483647"}, 2147483646, 2, "", ""},
       // A second filter line replaces the columns, and the range only when it gives one.
       {{"#F 7-8 1-5", "#F 10-12"}, 10, 3, "01", "05"},
       {{"#F 7-8 1-5", "#F 10-12 7-9"}, 10, 3, "007", "009"},
@@ -275,6 +276,10 @@ TEST_F(ParamsTest, MessagesOfFaultyLinesInTheOrderOfTheChecks) {
       {{"#F 8-7"}, {{3, "Filter location unproperly specified"}}},
       {{"#F 7-8 100-200"}, {{3, "Filter range contains numbers out of filter field width"}}},
       {{"#F 7-8 1-100"}, {{3, "Filter range contains numbers out of filter field width"}}},
+      // Values of these fields are held zero-filled to the field's width.
+      {{"#F 7-100006 1-5"}, {{3, "Filter range cannot be checked on a field wider than 99999 columns"}}},
+      {{"#I2 9-100008 Far", "#T 1 One"},
+       {{4, "Answer codes cannot be declared for a field wider than 99999 columns"}}},
       {{"#I2 x Text"}, {{3, "Data field location not properly declared"}}},
       {{"#I2 20-9 Text"}, {{3, "Data field location not properly declared"}}},
       {{"#I2 9-20"}, {{3, "Information field description not specified"}}},
