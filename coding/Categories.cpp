@@ -11,6 +11,7 @@ namespace coding {
 
 plat::SortedStringList<TKat> Categories;
 plat::SortedStringList<TKatKlucz> KeyWordIndex;
+size_t LongestKeyLength = 0;
 std::vector<TIndeks> PreSelected;
 
 TKat::TKat(std::string code) : Code(std::move(code)) {
@@ -31,9 +32,11 @@ namespace {
 std::vector<int32_t> flagged;
 
 // The key for word, shortening it by its last character while it is no key and longer than
-// 3 characters; null when none is found.
+// 3 characters; null when none is found. The shortenings longer than every key are skipped.
 const TKatKlucz* FindKey(std::string word) {
   if (word.empty()) return nullptr;
+  if (LongestKeyLength > 0 && word.size() > LongestKeyLength)
+    word.resize(std::max<size_t>(LongestKeyLength, 3));
   for (;;) {
     int i;
     if (KeyWordIndex.Find(word, i)) return KeyWordIndex.Objects(i);

@@ -3,6 +3,7 @@
 // pre-selection shown by the last search.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -52,6 +53,10 @@ class TKatKlucz {
 // Rebuilt by every classification read; positions stay fixed until the next read.
 extern plat::SortedStringList<TKat> Categories;
 extern plat::SortedStringList<TKatKlucz> KeyWordIndex;
+// The length of the longest key of KeyWordIndex, set together with it (0 = not known): a
+// longer word cannot be a key, so a search starts shortening a word there. A selected text of
+// thousands of characters is searched at every move of the mouse.
+extern size_t LongestKeyLength;
 // Entry i names the category of line i of the pre-selected list.
 extern std::vector<TIndeks> PreSelected;
 

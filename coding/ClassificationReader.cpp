@@ -322,6 +322,8 @@ void ClassificationReader::CheckAfterEnd() {
     }
   }
   KeyWordIndex = keys.Build();
+  LongestKeyLength = 0;
+  for (const auto& entry : KeyWordIndex) LongestKeyLength = std::max(LongestKeyLength, entry.text.size());
 }
 
 }  // namespace
@@ -331,6 +333,7 @@ bool ReadClassificationFile(const std::string& fileName, IMessageSink& sink,
   ClassificationErrors = {};
   Categories = {};
   KeyWordIndex = {};
+  LongestKeyLength = 0;
   std::string data = plat::ReadFileBytes(fileName);
 
   ClassificationReader reader;

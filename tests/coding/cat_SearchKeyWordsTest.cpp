@@ -115,6 +115,38 @@ TEST_F(Search, NothingFoundChangesNothing) {
   }
 }
 
+TEST_F(Search, LongWordsAreShortenedToTheSameKeys) {
+  // A whole information box selected: words of thousands of characters, as one word or two.
+  const std::string tail(20000, 'q');
+  struct Case {
+    std::string longQuery, shortQuery;
+  } cases[] = {
+      {"cook" + tail, "cook"},
+      {"coo" + tail, "coo"},
+      {"12345" + tail, "1234"},
+      {"cook chef" + tail, "cook chef"},
+      {"cook tool maker" + tail, "cook tool maker"},
+      {"zzzz cook" + tail, "zzzz cook"},
+      {"cook " + tail, "cook"},  // the second word leads to no key
+  };
+  for (const Case& c : cases) {
+    window = {};
+    coding::SearchKeyWords(c.shortQuery, window);
+    const Lines expected = Listed();
+    const Lines expectedCalls = window.Calls;
+    window = {};
+    coding::SearchKeyWords(c.longQuery, window);
+    EXPECT_EQ(Listed(), expected) << c.shortQuery;
+    EXPECT_EQ(window.Calls, expectedCalls) << c.shortQuery;
+  }
+  // A long word none of whose shortenings is a key changes nothing.
+  coding::SearchKeyWords("cook", window);
+  window.Calls.clear();
+  coding::SearchKeyWords("zz" + tail, window);
+  EXPECT_TRUE(window.Calls.empty());
+  EXPECT_EQ(Listed(), kCook);
+}
+
 TEST_F(Search, ACategoryWithoutANameShowsItsCodeAndABlank) {
   coding::SearchKeyWords("cook", window);
   ASSERT_EQ(window.PreSelectedLines.size(), kCook.size());
