@@ -84,7 +84,7 @@ class QuietDialogs : public plat::IDialogs {
 
 class NoChooser : public coding::RespondentChooser {
  public:
-  void AppendRespondent(const std::string&, int32_t) override {}
+  void ShowRespondents(const std::vector<int32_t>&) override {}
 };
 
 class NoCategoryWindow : public coding::CategoryWindow {

@@ -8,18 +8,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "coding/MessageSinks.h"
 #include "platform/Dialogs.h"
 
 namespace coding {
 
-// ComboBox1: each entry shows a text and stands for one respondent.
+// ComboBox1: each entry shows a respondent's Id and stands for that respondent.
 class RespondentChooser {
  public:
   virtual ~RespondentChooser() = default;
-  // A new last entry showing Text, standing for Respondents[RespondentIndex].
-  virtual void AppendRespondent(const std::string& Text, int32_t RespondentIndex) = 0;
+  // Replaces every entry: entry k shows Respondents[Listed[k]].Id and stands for that
+  // respondent. Listed is ListedRespondents' own list, which changes only just before the next
+  // call, so the window may show a model over it. Afterwards no entry is selected and the edit
+  // field is empty.
+  virtual void ShowRespondents(const std::vector<int32_t>& Listed) = 0;
 };
 
 // The window as the engine sees it; it holds references to the three parts only.
@@ -33,9 +37,7 @@ class CodingWindow {
   void ShowProgress(const std::string& Text) { sink_.ShowProgress(Text); }
   // Modal, one OK button, under the application's title.
   void ShowMessage(const std::string& Text) { dialogs_.ShowMessage(Text); }
-  void AppendRespondent(const std::string& Text, int32_t RespondentIndex) {
-    chooser_.AppendRespondent(Text, RespondentIndex);
-  }
+  void ShowRespondents(const std::vector<int32_t>& Listed) { chooser_.ShowRespondents(Listed); }
 
   IMessageSink& Sink() { return sink_; }
   plat::IDialogs& Dialogs() { return dialogs_; }

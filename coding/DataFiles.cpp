@@ -10,6 +10,7 @@
 #include "coding/Categories.h"
 #include "coding/CodingProject.h"
 #include "coding/CodingWindow.h"
+#include "coding/ListedRespondents.h"
 #include "common/u063skaleZaw.h"
 #include "platform/AnsiString.h"
 #include "platform/Clock.h"
@@ -386,9 +387,8 @@ bool ReadInputData(CodingWindow& window) {
     return false;
   }
 
-  for (size_t i = 0; i < Respondents.size(); ++i)
-    if (Respondents[i].HasApplicable)
-      window.AppendRespondent(std::string(Respondents[i].Id), static_cast<int32_t>(i));
+  ListedRespondents.Build(false);
+  window.ShowRespondents(ListedRespondents.Indices());
 
   window.ReportLine(UiText(60) + " " + path);
   window.ReportLine("Data set contains " + Num(Respondents.Count()) + " data records.");

@@ -8,6 +8,7 @@
 #include "coding/Categories.h"
 #include "coding/CodingProject.h"
 #include "coding/DataFiles.h"
+#include "coding/ListedRespondents.h"
 #include "data_TestProject.h"
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
@@ -89,12 +90,38 @@ TEST_F(DataTest, RecordsAreReadWithFiltersFieldsCountersChooserAndReport) {
   EXPECT_EQ(TotalToCode, 5);
   EXPECT_EQ(w.chooser.entries, (std::vector<std::pair<std::string, int32_t>>{
                                    {"0001", 0}, {"0002", 1}, {"0003", 2}, {"0005", 4}}));
+  EXPECT_EQ(w.chooser.calls, 1);
   EXPECT_EQ(w.sink.ReportLines,
             (std::vector<std::string>{
                 "Coding data successfully read-in from file: " + path, "Data set contains 5 data records.",
                 "The total of 4 respondents have occupations for coding. ",
                 "Data set contains 5 occupations for coding, of which 5 occupations are not yet coded."}));
   EXPECT_FALSE(dir.Exists("DATA.~zd"));
+}
+
+TEST_F(DataTest, ListedRespondentsAndTheirLookUps) {
+  data_test::WriteData(dir, {"000103COOK   5xabcde", "0002  NONE           ", "  3 03TAILOR050klmno"});
+  ASSERT_TRUE(ReadInputData(w.window));
+  struct Case {
+    bool all;
+    std::vector<int32_t> listed;
+    std::vector<int32_t> entryOf;  // of respondents 0, 1, 2
+  };
+  const Case cases[] = {{false, {0, 2}, {0, -1, 1}}, {true, {0, 1, 2}, {0, 1, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.all);
+    ListedRespondents.Build(c.all);
+    EXPECT_EQ(ListedRespondents.Indices(), c.listed);
+    for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(ListedRespondents.EntryOf(r), c.entryOf[r]) << r;
+    EXPECT_EQ(ListedRespondents.EntryOf(3), -1);
+    EXPECT_EQ(ListedRespondents.EntryOf(-1), -1);
+    // A typed ID: blanks around either side do not count, letters and digits do.
+    EXPECT_EQ(ListedRespondents.FindId("0001"), 0);
+    EXPECT_EQ(ListedRespondents.FindId(" 3 "), c.entryOf[2]);
+    EXPECT_EQ(ListedRespondents.FindId("0002"), c.entryOf[1]);
+    EXPECT_EQ(ListedRespondents.FindId("003"), -1);
+    EXPECT_EQ(ListedRespondents.FindId("  "), -1);
+  }
 }
 
 TEST_F(DataTest, FilterRule) {

@@ -12,6 +12,12 @@ namespace data_test {
 
 using namespace coding;
 
+void RecordingChooser::ShowRespondents(const std::vector<int32_t>& listed) {
+  ++calls;
+  entries.clear();
+  for (int32_t i : listed) entries.emplace_back(std::string(Respondents[static_cast<size_t>(i)].Id), i);
+}
+
 void StartSession(const testing_support::TempDir& dir) {
   ResetSessionState();
   Respondents.Clear();

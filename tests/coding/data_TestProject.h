@@ -15,11 +15,11 @@
 
 namespace data_test {
 
+// The entries shown (each respondent's Id and index) and how many times the list was given.
 struct RecordingChooser : coding::RespondentChooser {
   std::vector<std::pair<std::string, int32_t>> entries;
-  void AppendRespondent(const std::string& text, int32_t index) override {
-    entries.emplace_back(text, index);
-  }
+  int calls = 0;
+  void ShowRespondents(const std::vector<int32_t>& listed) override;
 };
 
 struct TestWindow {

@@ -52,7 +52,7 @@ struct TestWindow {
   coding::RecordingMessageSink sink;
   testing_support::ScriptedDialogs dialogs;
   struct NoChooser : coding::RespondentChooser {
-    void AppendRespondent(const std::string&, int32_t) override {}
+    void ShowRespondents(const std::vector<int32_t>&) override {}
   } chooser;
   coding::CodingWindow window{sink, dialogs, chooser};
 };
