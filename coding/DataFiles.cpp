@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "coding/UiTexts.h"
+#include "coding/AnswersToCode.h"
 #include "coding/Categories.h"
 #include "coding/CodingProject.h"
 #include "coding/CodingWindow.h"
@@ -387,6 +388,7 @@ bool ReadInputData(CodingWindow& window) {
     return false;
   }
 
+  AnswersToCode.Build();
   ListedRespondents.Build(false);
   window.ShowRespondents(ListedRespondents.Indices());
 
