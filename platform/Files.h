@@ -10,6 +10,10 @@ namespace plat {
 std::string NativePath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// True when anything of that name exists: a file, a folder or another kind of entry.
+bool PathExists(const std::string& path);
+// True when the two names are the same text or lead to the same existing file or folder.
+bool SameFile(const std::string& a, const std::string& b);
 // The path of an existing file: path itself when it exists, else the file of that name in the
 // same folder whose name differs only in letter case, else path unchanged. Files come from a
 // case-insensitive system, so PLAN.ZPA may be named plan.zpa here.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,4 +163,20 @@ TEST(FileNames, FolderAndName) {
   EXPECT_EQ(ExtractFileName("/a/b/c.zpa"), "c.zpa");
   EXPECT_EQ(ExtractFilePath("c.zpa"), "");
   EXPECT_EQ(ExtractFileName("c.zpa"), "c.zpa");
+}
+
+TEST(FileNames, ExistenceOfAnyKindAndSameFile) {
+  TempDir dir;
+  dir.Write("a.txt", "x");
+  std::filesystem::create_directory(dir.File("sub"));
+  EXPECT_TRUE(PathExists(dir.File("a.txt")));
+  EXPECT_TRUE(PathExists(dir.File("sub")));
+  EXPECT_FALSE(FileExists(dir.File("sub")));
+  EXPECT_FALSE(PathExists(dir.File("none")));
+  // The same folder by another way of writing it.
+  EXPECT_TRUE(SameFile(dir.Path(), dir.File("sub/../")));
+  EXPECT_TRUE(SameFile(dir.File("sub/"), dir.File("sub")));
+  EXPECT_FALSE(SameFile(dir.Path(), dir.File("sub/")));
+  EXPECT_TRUE(SameFile("/no/such/folder/", "/no/such/folder/"));
+  EXPECT_FALSE(SameFile("/no/such/folder/", "/no/such/other/"));
 }
