@@ -25,8 +25,9 @@ plat::MsgAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::
   return a.answer;
 }
 
-bool ScriptedDialogs::OpenFile(const std::string&, const std::string&, const std::string&,
+bool ScriptedDialogs::OpenFile(const std::string& title, const std::string& filter, const std::string& folder,
                                std::string& chosen) {
+  fileDialogs_.push_back({title, filter, folder, chosen});
   if (files_.empty()) {
     ADD_FAILURE() << "unexpected file dialog";
     return false;

@@ -16,6 +16,10 @@ class ScriptedDialogs : public plat::IDialogs {
     std::string caption;
     plat::MsgButtons buttons;
   };
+  // A file dialog as it was asked for: the name it proposed is what chosen held on entry.
+  struct FileDialog {
+    std::string title, filter, folder, proposed;
+  };
 
   // The next box gets this answer; its text, when given, must match exactly.
   void ExpectBox(plat::MsgAnswer answer, std::string text = std::string());
@@ -28,6 +32,7 @@ class ScriptedDialogs : public plat::IDialogs {
                 std::string& chosen) override;
 
   const std::vector<Box>& Boxes() const { return boxes_; }
+  const std::vector<FileDialog>& FileDialogs() const { return fileDialogs_; }
   // True when every scripted answer was used.
   bool Done() const { return answers_.empty() && files_.empty(); }
 
@@ -39,6 +44,7 @@ class ScriptedDialogs : public plat::IDialogs {
   std::deque<Answer> answers_;
   std::deque<std::string> files_;
   std::vector<Box> boxes_;
+  std::vector<FileDialog> fileDialogs_;
 };
 
 }  // namespace testing_support
