@@ -23,6 +23,7 @@ void FakeCoderWindow::ShowProgress(const std::string& text) {
 void FakeCoderWindow::ClearPreSelectedList() {
   preSelected.clear();
   preSelectedItem = -1;
+  ++preSelectedClears;
 }
 
 void FakeCoderWindow::ShowRespondents(const std::vector<int32_t>& l) {

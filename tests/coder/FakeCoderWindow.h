@@ -93,6 +93,7 @@ class FakeCoderWindow : public coder::CoderWindow {
   bool edit1Enabled = true, edit3Enabled = true, checked = false;
   std::vector<std::string> preSelected;  // ListBox1
   int preSelectedItem = -1;
+  int preSelectedClears = 0;
   std::string memo1;
   std::vector<std::string> categories;  // ListBox2
   int categoryItem = -1, categoryListHeight = 440, categoryTopRow = 0;
