@@ -8,16 +8,24 @@
 // - Every operation here is a change made by the program: it runs no handler of the window.
 //   Where the program's change of an edit box or the check box would have run its handler,
 //   the logic runs the rule itself (KeyWords), so the window must not.
-// - A handler of the window does nothing but call the one function of CoderSession named as
-//   it; the window's own controls (edit texts, selections, check box, radio groups, the front
-//   tab of PageControl2) are read back through the getters below while it runs.
-// - Handlers run for the user's input only: a click, a key, a choice in a list, a change of
-//   PageControl2's tab by the user, typing in an edit box or in the notepad.
-// - ShowProgress and ShowNotice paint their text before they return and may let pending input
-//   run (that is the only place where one handler can run inside another).
+// - A handler of the window does nothing but call the one member of CoderSession named as it;
+//   the window's own controls (edit texts, selections, check box, radio groups, the front tab
+//   of PageControl2) are read back through the getters below while it runs.
+// - Handlers run for the user's input only: a click or key on a button or menu item, an entry
+//   chosen in ComboBox1 (ComboBox1Change) or Enter typed in its edit field (ComboBox1Enter with
+//   the text), an item clicked or chosen by keyboard in ListBox1 or ListBox2, the user's change
+//   of PageControl2's tab, typing in Edit1, Edit3 or the notepad, a click on CheckBox1 or a
+//   radio group, a changed selection in one of the fifteen boxes of the coding page
+//   (RichEdit1SelectionChange with the selected text), the window's close request
+//   (FormCloseQuery). A double click in a list acts as one click.
+// - ShowProgress and ShowNotice paint their text before they return and let pending input run
+//   (the one place where a handler can run inside another).
+// - Message boxes come through plat::IDialogs: one with Yes/No or Yes/No/Cancel buttons is a
+//   confirmation and shows the question icon; Escape or closing the box answers Cancel (No
+//   where there is no Cancel).
 // - Texts are 8-bit strings of the Windows-1250 code page, shown as plain text.
-// - Lists are shown as models over the engine's data: ComboBox1 over the vector given to
-//   ShowRespondents (entry k is Respondents[listed[k]].Id), never an item per respondent.
+// - Lists are models over the engine's data: ComboBox1 over the vector given to
+//   ShowRespondents (entry k shows Respondents[listed[k]].Id), never an item per respondent.
 // - NotepadLines and ReportPageLines are the lines the user typed (paragraphs), not the lines
 //   that word wrap shows; a page of N lines gives N lines.
 #pragma once
