@@ -334,9 +334,13 @@ void CreateClassificationLists() {
   HeaderLines.clear();
 }
 
+size_t WrittenHeaderLineCount() {
+  size_t n = HeaderLines.size();
+  return n > 0 && HeaderLines[n - 1].empty() ? n - 1 : n;
+}
+
 void WriteHeaderLines(plat::AtomicTextFile& f) {
-  for (size_t i = 0; i < HeaderLines.size(); ++i)
-    if (i + 1 < HeaderLines.size() || !HeaderLines[i].empty()) f.WriteLine(HeaderLines[i]);
+  for (size_t i = 0; i < WrittenHeaderLineCount(); ++i) f.WriteLine(HeaderLines[i]);
 }
 
 std::string FileNameOnly(const std::string& path) {

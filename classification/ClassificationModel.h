@@ -186,8 +186,9 @@ extern plat::ObjectList<TIndeks> ListBox5Refs;
 
 // New empty Categories and HeaderLines.
 void CreateClassificationLists();
-// Writes HeaderLines as the files written from the model begin: every line but the last,
-// then the last one when it is not empty.
+// Files written from the model begin with the first WrittenHeaderLineCount() of HeaderLines:
+// every line but the last, and the last one when it is not empty.
+size_t WrittenHeaderLineCount();
 void WriteHeaderLines(plat::AtomicTextFile& f);
 // The name after the last folder separator; the path itself when it has none.
 std::string FileNameOnly(const std::string& path);

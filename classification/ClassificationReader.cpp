@@ -165,14 +165,11 @@ void Accept(IndexWindow& window) {
 
 }  // namespace
 
-bool ReadClassification(const std::string& fileName, IndexWindow& window, plat::IDialogs& dialogs) {
+bool ReadClassificationText(std::string_view data) {
   ClassificationErrors.clear();
   CreateClassificationLists();
   Reader r;
-  {
-    const std::string data = plat::ReadFileBytes(fileName);
-    plat::ForEachLine(data, [&r](std::string_view line) { r.Line(line); });
-  }
+  plat::ForEachLine(data, [&r](std::string_view line) { r.Line(line); });
 
   // Hierarchy and the standard categories.
   TKatZaw* missing = nullptr;
@@ -242,7 +239,16 @@ bool ReadClassification(const std::string& fileName, IndexWindow& window, plat::
                   "' do not follow the required patterns");
   }
 
-  if (r.failed) {
+  return !r.failed;
+}
+
+bool ReadClassification(const std::string& fileName, IndexWindow& window, plat::IDialogs& dialogs) {
+  bool clean;
+  {
+    const std::string data = plat::ReadFileBytes(fileName);
+    clean = ReadClassificationText(data);
+  }
+  if (!clean) {
     Reject(fileName, window, dialogs);
     return false;
   }

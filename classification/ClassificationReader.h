@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -21,5 +22,9 @@ void AddClassificationError(const std::string& entry);
 // false; otherwise completes the display texts, opens the working panels and returns true.
 // Input/output errors propagate as plat::IOError, the window unchanged.
 bool ReadClassification(const std::string& fileName, IndexWindow& window, plat::IDialogs& dialogs);
+
+// The reading and checking alone, of the bytes of a file: fills the model and
+// ClassificationErrors and tells whether the text is free of faults. Shows and writes nothing.
+bool ReadClassificationText(std::string_view data);
 
 }  // namespace classification

@@ -14,4 +14,7 @@ namespace classification {
 // with no message and the earlier file of that name untouched.
 void WriteClassification(const std::string& fileName, plat::IDialogs& dialogs);
 
+// The bytes that WriteClassification writes.
+std::string ClassificationFileText();
+
 }  // namespace classification

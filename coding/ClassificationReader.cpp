@@ -210,37 +210,21 @@ void ClassificationReader::TextLine() {
 }
 
 void ClassificationReader::TakeKeyWords(int32_t index, TKat& kat, KeyIndexBuilder& keys) {
-  std::string copy = common::PunctuationToSpaces(kat.Description);
-  for (;;) {
-    size_t p = copy.find('[');
-    if (p == std::string::npos) return;
-    size_t q = copy.find(']');
-    if (q == std::string::npos || q < p + 2) {
-      return EndFault(
-          "*** Error in category " + kat.Code +
-          ": square brackets [ ] in category description do not follow the required patterns");
-    }
-    std::string word = plat::AnsiUpperCase(std::string_view(copy).substr(p + 1, q - p - 1));
-    copy.erase(q, 1);
-    copy.erase(p, 1);
+  bool paired = common::ForEachMarkedText(kat.Description, [&](std::string_view marked) {
+    std::string word = plat::AnsiUpperCase(marked);
     for (size_t len = word.size(); len >= 3; --len)
       keys.Add(std::string_view(word).substr(0, len), index);
-  }
+  });
+  if (!paired)
+    EndFault("*** Error in category " + kat.Code +
+             ": square brackets [ ] in category description do not follow the required patterns");
 }
 
 void ClassificationReader::CleanDescription(TKat& kat) {
   std::string copy = kat.Description;
-  for (;;) {
-    size_t p = copy.find('{');
-    if (p == std::string::npos) break;
-    size_t q = copy.find('}');
-    if (q == std::string::npos || q < p + 2) {
-      EndFault("*** Error in category " + kat.Code +
-               ": parentheses { } in category description do not follow the required patterns");
-      break;
-    }
-    copy.erase(p, q - p + 1);
-  }
+  if (!common::RemoveHiddenParts(copy))
+    EndFault("*** Error in category " + kat.Code +
+             ": parentheses { } in category description do not follow the required patterns");
   // Blanks are joined before the brackets go, so a blank on each side of a lone bracket stays.
   std::string joined;
   joined.reserve(copy.size());

@@ -57,4 +57,14 @@ std::string FieldLineValue(std::string_view Line) {
   return plat::Trim(Line.substr(p, MaxLineValue));
 }
 
+bool RemoveHiddenParts(std::string& Text) {
+  for (;;) {
+    size_t p = Text.find('{');
+    if (p == std::string::npos) return true;
+    size_t q = Text.find('}');
+    if (q == std::string::npos || q < p + 2) return false;
+    Text.erase(p, q - p + 1);
+  }
+}
+
 }  // namespace common

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/u063skaleZaw.h"
+
 namespace common {
 
 // Kinds of body lines, by the first two characters in ASCII upper case.
@@ -52,5 +54,29 @@ bool IsValidCode(std::string_view Code, size_t Width = 4);
 // The value of a field line: from position 3 on, blanks and "=" are passed over; the rest, at
 // most MaxLineValue characters, trimmed. Empty when nothing is left.
 std::string FieldLineValue(std::string_view Line);
+
+// The marks of a description as the coder takes them: in a copy with the punctuation turned
+// into blanks, each time the first "[" and the first "]" that remain form a pair when the "]"
+// stands after the "[" with at least one character between them; both then go. f(text) gets
+// the text between each pair, in order. False when the brackets do not pair up so (f has had
+// the pairs before that point).
+template <class F>
+bool ForEachMarkedText(std::string_view Description, F&& f) {
+  std::string copy = PunctuationToSpaces(Description);
+  for (;;) {
+    size_t p = copy.find('[');
+    if (p == std::string::npos) return true;
+    size_t q = copy.find(']');
+    if (q == std::string::npos || q < p + 2) return false;
+    f(std::string_view(copy).substr(p + 1, q - p - 1));
+    copy.erase(q, 1);
+    copy.erase(p, 1);
+  }
+}
+
+// Takes the hidden parts out of Text, each time from the first "{" to the first "}" that
+// remain, when the "}" stands after the "{" with at least one character between them. False
+// when the braces do not pair up so; Text then holds what was left at that point.
+bool RemoveHiddenParts(std::string& Text);
 
 }  // namespace common

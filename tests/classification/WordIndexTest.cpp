@@ -93,3 +93,54 @@ TEST(RebuildWordIndex, FollowsKeyWordChanges) {
   EXPECT_EQ(w.wordIndexRows,
             (std::vector<std::string>{"[stol] (2)", "[stol]arka (1)", "[stol]arz (1)"}));
 }
+
+namespace {
+
+// The definitions of the two look-ups, entry by entry.
+int FirstEqual(const std::string& w) {
+  for (int i = 0; i < WordIndex.Count(); ++i)
+    if (WordIndex.Strings(i) == w) return i;
+  return -1;
+}
+int FirstBeginning(const std::string& w) {
+  for (int i = 0; i < WordIndex.Count(); ++i)
+    if (WordIndex.Strings(i).starts_with(w)) return i;
+  return -1;
+}
+
+}  // namespace
+
+TEST(WordIndexLookUps, AgreeWithTheirDefinitionsOnEveryEntryAndBeside) {
+  // National letters (a-ogonek, l-stroke, s-acute, z-dot), keys that share their text with a
+  // plain word, two forms of one key ("[ab]c" met first, then "[abc]"), a stem with and
+  // without its suffix, and the odd plain word that ends in byte 255.
+  LoadCategories({{"1231", "[ab]c stol stolik [stol] st\xB9\xB3 [\xB3od\x9F] \xB3odzik z\xBF"},
+                  {"1232", "[abc] [stol]arz stolarz [stol]ik ab abc x\xFF [x]"},
+                  {"1233", "[kucharz] kucharz [kuch]arka Stolarz [STOLARZ]"}});
+  classification_testing::FakeIndexWindow w;
+  RebuildWordIndex(w);
+  ASSERT_GT(WordIndex.Count(), 15);
+  std::vector<std::string> probes;
+  for (const auto& e : WordIndex) {
+    probes.push_back(e.Word);
+    probes.push_back(e.Word.substr(0, e.Word.size() - 1));
+    probes.push_back(e.Word + "a");
+    if (e.Word.starts_with('[')) probes.push_back(e.Word.substr(0, e.Word.find(']') + 1));
+  }
+  for (const char* extra : {"", "[", "[abc]", "[ab]", "[st", "zz", "[zz]", "\xFF", "a", "[x]"})
+    probes.push_back(extra);
+  for (const std::string& p : probes) {
+    EXPECT_EQ(FindWordIndexEntry(p), FirstEqual(p)) << "'" << p << "'";
+    EXPECT_EQ(FindWordIndexPrefix(p), FirstBeginning(p)) << "'" << p << "'";
+  }
+  // The form met first names the entry: no entry is called [abc], though the key word is there.
+  EXPECT_EQ(FindWordIndexEntry("[abc]"), -1);
+  EXPECT_EQ(WordIndex.Strings(FindWordIndexEntry("[ab]c")), "[ab]c");
+  EXPECT_EQ(WordIndex.Strings(FindWordIndexPrefix("[stol]")), "[stol]");
+  EXPECT_EQ(WordIndex.Strings(FindWordIndexPrefix("[kuch]")), "[kuch]");
+
+  LoadCategories({{"1231", ""}});
+  RebuildWordIndex(w);
+  EXPECT_EQ(FindWordIndexEntry("[a]"), -1);
+  EXPECT_EQ(FindWordIndexPrefix(""), -1);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/ClassificationFormat.h"
 
@@ -143,6 +145,55 @@ TEST(ClassificationFormat, FieldValueIsCutAt9999BeforeTrimming) {
   EXPECT_EQ(FieldLineValue("#D=" + v), std::string(9998, 'z'));
   // The category code is cut in the same way.
   EXPECT_EQ(ParseCategoryLine("#C=" + std::string(12000, '1')).Code.size(), 9999u);
+}
+
+TEST(ClassificationFormat, MarksPairUpAsTheCoderTakesThem) {
+  struct Case {
+    std::string description;
+    bool paired;
+    std::vector<std::string> marked;
+  } cases[] = {
+      {"no marks at all", true, {}},
+      {"[stol]arz i [tapicer]", true, {"stol", "tapicer"}},
+      // Blanks inside the brackets pass; punctuation turns into blanks first.
+      {"[kucharz okretowy] [a,b]", true, {"kucharz okretowy", "a b"}},
+      {"{[ukryty]}", true, {"ukryty"}},
+      // Each time the first "[" and the first "]" that remain.
+      {"[a [b] c]", true, {"a [b", "b c"}},
+      {"[]", false, {}},
+      {"[ab", false, {}},
+      {"x] [ab]", false, {}},
+      {"[ab] [c", false, {"ab"}},
+      {"[ab] ] [cd]", false, {"ab"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> got;
+    bool paired = ForEachMarkedText(c.description, [&](std::string_view m) { got.emplace_back(m); });
+    EXPECT_EQ(paired, c.paired) << c.description;
+    EXPECT_EQ(got, c.marked) << c.description;
+  }
+}
+
+TEST(ClassificationFormat, HiddenPartsComeOutOrTheBracesDoNotPairUp) {
+  struct Case {
+    std::string text;
+    bool paired;
+    std::string left;
+  } cases[] = {
+      {"stolarz {[stol]} meblowy {x}", true, "stolarz  meblowy "},
+      {"no braces", true, "no braces"},
+      {"a {b {c} d}", true, "a  d}"},  // the first "}" closes the first "{"
+      {"a } b", true, "a } b"},        // without a "{" a lone "}" passes
+      {"a {} b", false, "a {} b"},
+      {"a {b", false, "a {b"},
+      {"{x} } {y", false, " } {y"},
+      {"} {x}", false, "} {x}"},
+  };
+  for (const Case& c : cases) {
+    std::string t = c.text;
+    EXPECT_EQ(RemoveHiddenParts(t), c.paired) << c.text;
+    EXPECT_EQ(t, c.left) << c.text;
+  }
 }
 
 }  // namespace
