@@ -366,7 +366,14 @@ void Form1Handlers::SaveChanges(int tab) {
   PanelDisabled panel(form_);
   const int remembered = form_.SelectedRow(List::ListBox1);
   TKatZaw& c = *Categories.Objects(i);
-  std::string text = JoinedLines(form_.EditorLines(tab == Tab1 ? Editor::Memo2 : Editor::Memo3));
+  std::vector<std::string> lines;
+  if (!form_.EditorLines(tab == Tab1 ? Editor::Memo2 : Editor::Memo3, lines)) {
+    dialogs_.ShowMessage(
+        "The description holds a character that the Windows-1250 code page lacks: it cannot be "
+        "saved");
+    return;
+  }
+  std::string text = JoinedLines(lines);
   // Only a lowest-level category has a description, and each has one; a text of blanks alone
   // is none.
   const bool blank = plat::Trim(text).empty();

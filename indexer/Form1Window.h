@@ -42,8 +42,9 @@ class Form1Window {
 
   virtual classification::Tab ActiveTab() = 0;
 
-  // The editor's text in its own lines, as typed (not as word wrap shows them).
-  virtual std::vector<std::string> EditorLines(Editor editor) = 0;
+  // The editor's text in its own lines, as typed (not as word wrap shows them). False when the
+  // text holds a character that the code page lacks.
+  virtual bool EditorLines(Editor editor, std::vector<std::string>& lines) = 0;
   // Empties the editor and puts the text in as one line.
   virtual void SetEditorText(Editor editor, const std::string& text) = 0;
 

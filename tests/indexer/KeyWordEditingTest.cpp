@@ -290,6 +290,22 @@ TEST(DescriptionEditors, SaveChangesByTabAndText) {
   }
 }
 
+TEST(DescriptionEditors, ATextTheCodePageCannotHoldIsRefused) {
+  Session s;
+  s.Open();
+  s.ClickCategory("0111");
+  s.form.editor[1] = {"nowy"};
+  s.form.editorOutsideCodePage = true;
+  s.dialogs.ExpectBox(MsgAnswer::Ok,
+                      "The description holds a character that the Windows-1250 code page lacks: "
+                      "it cannot be saved");
+  s.h.BitBtn8Click();
+  EXPECT_TRUE(s.dialogs.Done());
+  EXPECT_EQ(s.Description("0111"), "stolarz meblowy");
+  EXPECT_FALSE(classification::Modified);
+  EXPECT_TRUE(s.form.Enabled(Control::Panel1));
+}
+
 TEST(DescriptionEditors, TheWordIndexRowStaysWithinTheRebuiltIndex) {
   Session s;
   s.Open();

@@ -44,7 +44,10 @@ class RecordingForm1 : public classification_testing::FakeIndexWindow, public in
   void SelectRow(List list, int row) override { selected[At(list)] = row; }
   void SetTopRow(List list, int row) override { topRow[At(list)] = row; }
   classification::Tab ActiveTab() override { return activeTab; }
-  std::vector<std::string> EditorLines(Editor e) override { return editor[At(e)]; }
+  bool EditorLines(Editor e, std::vector<std::string>& lines) override {
+    lines = editor[At(e)];
+    return !editorOutsideCodePage;
+  }
   void SetEditorText(Editor e, const std::string& text) override { editor[At(e)] = {text}; }
   char DecimalSeparator() override { return decimalSeparator; }
   void ShowAboutBox() override { ++aboutBoxes; }
@@ -79,6 +82,7 @@ class RecordingForm1 : public classification_testing::FakeIndexWindow, public in
   std::array<int, 5> topRow = {-1, -1, -1, -1, -1};
   classification::Tab activeTab = classification::Tab::TabSheet2;
   std::array<std::vector<std::string>, 2> editor;
+  bool editorOutsideCodePage = false;  // the editor holds a character the code page lacks
   char decimalSeparator = '.';
   int aboutBoxes = 0;
   bool terminated = false;

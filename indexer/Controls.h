@@ -1,0 +1,79 @@
+// The index builder's list boxes and description editors on Qt, with the events of their
+// VCL counterparts: a list box reports the user's choice of a row (by mouse or keyboard), never
+// the program's, and key presses deliver the typed character (Enter is 13).
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QPlainTextEdit>
+
+#include <string>
+#include <vector>
+
+namespace indexer {
+
+// The rows of a list box: 8-bit texts of the engine, converted only when shown.
+class RowsModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  void SetRows(const std::vector<std::string>& rows);
+  void Append(const std::string& row);
+  const std::vector<std::string>& Rows() const { return rows_; }
+
+ private:
+  std::vector<std::string> rows_;
+};
+
+class ListBox : public QListView {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+  RowsModel& Rows() { return rows_; }
+
+  // The selected row, -1 for none.
+  int SelectedRow() const;
+  // Selects a row from the program (-1: none); no signal of this class follows.
+  void SelectRow(int row);
+  // Makes row the top row, as far as the list allows; a list not yet shown does so when shown.
+  void SetTopRow(int row);
+  int TopRow() const;
+
+ signals:
+  // The user chose a row: a mouse click, or a key that moved the selection.
+  void userClicked();
+  void userDoubleClicked();
+  void keyPressed(char key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ApplyTopRow();
+  RowsModel rows_;
+  int pendingTop_ = -1;
+};
+
+// A description editor: plain text, lines wrapped, Tab moves on.
+class DescriptionEditor : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit DescriptionEditor(QWidget* parent = nullptr);
+
+ signals:
+  // A key press that reaches the editor as a character.
+  void keyPressed(char key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The first character of a key event's text in the code page ('?' when it has none there).
+char KeyCharacter(const QString& text);
+
+}  // namespace indexer
