@@ -1,0 +1,85 @@
+#include "Window.h"
+
+using indexer_qt_testing::Window;
+
+TEST(BrowsingOnTheWindow, ChoosingAWordByMouseOrEnter) {
+  for (bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "double click");
+    Window w;
+    w.Open("plan.z07", {{"0111", "[stol]arz meblowy"}, {"0112", "tapicer [stol]arz"}});
+    auto& f = w.form;
+    const int row = Window::RowOf(f.ListBox1, "[stol]arz");
+    ASSERT_GE(row, 0);
+    if (byEnter) {
+      Window::Click(f.ListBox1, row);  // a click chooses nothing yet
+      EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+      Window::Key(f.ListBox1, Qt::Key_Return);
+    } else {
+      Window::DoubleClick(f.ListBox1, row);
+    }
+    EXPECT_EQ(f.Edit1->text(), "stol");
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+    ASSERT_EQ(f.ListBox2->model()->rowCount(), 2);
+    EXPECT_EQ(Window::Text(f.ListBox2, 0), "      0111: Category 0111");
+    EXPECT_EQ(f.ListBox2->SelectedRow(), -1);
+    EXPECT_TRUE(f.Memo2->toPlainText().isEmpty());
+    EXPECT_EQ(f.ListBox4->model()->rowCount(), 0);
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+  }
+}
+
+TEST(BrowsingOnTheWindow, CategoriesByMouseAndKeyboard) {
+  Window w;
+  w.Open("plan.z07", {{"0111", "[stol]arz meblowy"}, {"0112", "tapicer [stol]arz"}});
+  auto& f = w.form;
+  w.ChooseWord("[stol]arz");
+  // A click shows the category on the first page.
+  Window::Click(f.ListBox2, 1);
+  EXPECT_EQ(f.Memo2->toPlainText(), "tapicer [stol]arz");
+  EXPECT_EQ(Window::Text(f.ListBox4, 0), "[stol]");
+  // The arrow key moves the choice: the category shown follows it.
+  Window::Key(f.ListBox2, Qt::Key_Up);
+  EXPECT_EQ(f.ListBox2->SelectedRow(), 0);
+  EXPECT_EQ(f.Memo2->toPlainText(), "[stol]arz meblowy");
+  // Enter shows it on the second page, selected, 12 rows below the top row.
+  Window::Key(f.ListBox2, Qt::Key_Return);
+  Window::Settle();
+  const int i = classification::Categories.IndexOf("0111");
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+  EXPECT_EQ(f.ListBox3->SelectedRow(), i);
+  EXPECT_EQ(f.ListBox3->TopRow(), 0);  // among the first 12
+  EXPECT_EQ(f.Memo3->toPlainText(), "[stol]arz meblowy");
+  Window::Key(f.ListBox3, Qt::Key_Down);
+  EXPECT_EQ(f.Memo3->toPlainText(), "tapicer [stol]arz");
+  // A category further down: the top row is 12 rows above it.
+  Window far;
+  far.Open("far.z01", {{"1119", "daleki"}});
+  far.ChooseWord("daleki");
+  Window::DoubleClick(far.form.ListBox2, 0);
+  Window::Settle();
+  const int j = classification::Categories.IndexOf("1119");
+  ASSERT_GT(j, 12);
+  EXPECT_EQ(far.form.ListBox3->SelectedRow(), j);
+  EXPECT_EQ(far.form.ListBox3->TopRow(), j - 12);
+  EXPECT_EQ(far.form.Memo3->toPlainText(), "daleki");
+}
+
+TEST(BrowsingOnTheWindow, SelectionsByTheProgramRunNoHandler) {
+  Window w;
+  w.Open();
+  auto& f = w.form;
+  w.ChooseWord("stolarz");
+  f.Memo2->setPlainText("typed");
+  f.Memo3->setPlainText("typed");
+  f.SelectRow(indexer::List::ListBox2, 0);
+  f.SelectRow(indexer::List::ListBox3, 5);
+  f.ActivateTab(classification::Tab::TabSheet2);
+  Window::Settle();
+  EXPECT_EQ(f.ListBox2->SelectedRow(), 0);
+  EXPECT_EQ(f.ListBox3->SelectedRow(), 5);
+  EXPECT_EQ(f.Memo2->toPlainText(), "typed");
+  EXPECT_EQ(f.Memo3->toPlainText(), "typed");
+  // Nor does a program fill of an editor enable its Save changes button.
+  f.SetEditorText(indexer::Editor::Memo3, "filled");
+  EXPECT_FALSE(f.BitBtn8->isEnabled());
+}

@@ -1,0 +1,125 @@
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "Window.h"
+
+using indexer_qt_testing::Window;
+using plat::MsgAnswer;
+
+namespace {
+
+const std::string kSaveModified = "Save a modified version of classification file?";
+
+void AddObicia(Window& w) {
+  w.ChooseCategory("0180");
+  w.Type(w.form.Edit1, "obicia");
+  QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+  ASSERT_TRUE(classification::Modified);
+}
+
+}  // namespace
+
+TEST(SaveOnTheWindow, WritesTheNextVersionWhichOpensAgain) {
+  Window w;
+  w.Open("plan.z07");
+  AddObicia(w);
+  w.dir.Write("plan.z08", "old");
+  w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+  w.dialogs.ExpectBox(MsgAnswer::Yes, "The file '" + w.dir.File("plan.z08") +
+                                          "' exists already. Replace it with the new version?");
+  w.dialogs.ExpectBox(MsgAnswer::Ok, "A current version of classification has been written into "
+                                     "the file '" + w.dir.File("plan.z08") + "'");
+  w.form.Save1->trigger();
+  EXPECT_TRUE(w.dialogs.Done());
+  const std::string written = w.dir.Read("plan.z08");
+
+  Window again;
+  again.dir.Write("plan.z08", written);
+  again.dialogs.ExpectOpenFile(again.dir.File("plan.z08"));
+  again.form.Open1->trigger();
+  EXPECT_TRUE(again.form.Save1->isEnabled());
+  EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
+  EXPECT_GE(Window::RowOf(again.form.ListBox1, "[obicia]"), 0);
+}
+
+TEST(QuitAndCloseOnTheWindow, AnswersAndTheFilesWritten) {
+  using A = MsgAnswer;
+  struct Case {
+    const char* what;
+    bool close;
+    std::vector<A> answers;
+    bool ends;
+    bool written;
+  } cases[] = {
+      {"Quit, Yes", false, {A::Yes, A::Ok}, true, true},
+      {"Quit, No", false, {A::No}, true, false},
+      {"Quit, Cancel", false, {A::Cancel}, false, false},
+      {"close, exit No", true, {A::No}, false, false},
+      {"close, exit Cancel", true, {A::Cancel}, false, false},
+      {"close, Yes, Yes", true, {A::Yes, A::Yes, A::Ok}, true, true},
+      {"close, Yes, No", true, {A::Yes, A::No}, true, false},
+      {"close, Yes, Cancel", true, {A::Yes, A::Cancel}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w;
+    w.Open("plan.z07");
+    AddObicia(w);
+    for (A a : c.answers) w.dialogs.ExpectBox(a);
+    bool ended;
+    if (c.close) {
+      ended = w.form.close();
+      EXPECT_EQ(w.form.isVisible(), !ended);
+      EXPECT_EQ(w.form.terminations, 0);
+    } else {
+      w.form.Quit1->trigger();
+      ended = w.form.terminations == 1;
+      EXPECT_TRUE(w.form.isVisible());  // Quit closes nothing
+    }
+    EXPECT_TRUE(w.dialogs.Done());
+    EXPECT_EQ(ended, c.ends);
+    if (c.close) {
+      EXPECT_EQ(w.dialogs.Boxes()[0].text, "Exit application?");
+    }
+    EXPECT_EQ(w.dir.Exists("plan.z08"), c.written);
+    if (c.written) {
+      Window again;
+      again.dir.Write("plan.z08", w.dir.Read("plan.z08"));
+      again.dialogs.ExpectOpenFile(again.dir.File("plan.z08"));
+      again.form.Open1->trigger();
+      EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
+    }
+  }
+}
+
+TEST(QuitAndCloseOnTheWindow, QuitEndsTheMessageLoopWithoutACloseQuery) {
+  Window w;
+  w.Open("plan.z07");
+  w.form.endsTheLoop = true;
+  QTimer::singleShot(0, w.form.Quit1, &QAction::trigger);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(w.form.terminations, 1);
+  // No box at all: neither "Exit application?" nor a save question.
+  EXPECT_TRUE(w.dialogs.Boxes().empty());
+  EXPECT_TRUE(w.form.isVisible());
+}
+
+TEST(ErrorsOnTheWindow, AFailedSaveIsShownAndTheWindowGoesOn) {
+  Window w;
+  w.Open("plan.z07");
+  AddObicia(w);
+  // The folder is gone: the version cannot be written.
+  classification::BaseName = w.dir.File("gone/plan");
+  w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+  w.dialogs.ExpectBox(MsgAnswer::Ok);
+  w.form.Save1->trigger();
+  EXPECT_TRUE(w.dialogs.Done());
+  ASSERT_EQ(w.dialogs.Boxes().size(), 2u);
+  EXPECT_NE(w.dialogs.Boxes()[1].text.find("gone/plan.z08"), std::string::npos);
+  EXPECT_EQ(classification::Version, 7);
+  EXPECT_TRUE(w.form.Panel1->isEnabled());
+  // Still working: another key word goes in.
+  w.Type(w.form.Edit1, "pluszowe");
+  QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]} {[pluszowe]}");
+}
