@@ -1,6 +1,7 @@
 // Speed of the index builder's classification engine on the file of gen_classification:
 // reading with every check, rebuilding the word index, adding a key word everywhere it
-// applies followed by the rebuild, and writing the next version beside cp of that file.
+// applies followed by the rebuild, the word-index look-ups, the read-back check before a
+// save, and writing the next version beside cp of that file.
 //
 // Usage: bench_classification FILE [benchmark options]
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "classification/ClassificationReader.h"
 #include "classification/ClassificationWriter.h"
 #include "classification/IndexWindow.h"
+#include "classification/NextVersionCheck.h"
 #include "classification/WordIndex.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -103,6 +105,29 @@ void BM_AddKeyWordWhereItAppliesAndRebuild(benchmark::State& state) {
   state.counters["changed"] = changed;
 }
 
+// The word-index look-ups of the add and clear buttons, on the whole index: a word at its
+// end, and one that no entry begins with, which the beginning look-up reads to the end for.
+void BM_FindWordIndexEntry(benchmark::State& state) {
+  Read();
+  RebuildWordIndex(g_window);
+  const std::string last = WordIndex.Strings(WordIndex.Count() - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(FindWordIndexEntry(last));
+  state.counters["entries"] = WordIndex.Count();
+}
+
+void BM_FindWordIndexPrefixNotThere(benchmark::State& state) {
+  Read();
+  RebuildWordIndex(g_window);
+  for (auto _ : state) benchmark::DoNotOptimize(FindWordIndexPrefix("[none of them]"));
+  state.counters["entries"] = WordIndex.Count();
+}
+
+void BM_NextVersionFault(benchmark::State& state) {
+  Read();
+  for (auto _ : state)
+    if (!NextVersionFault().empty()) state.SkipWithError("the file would not read back");
+}
+
 void BM_WriteClassification(benchmark::State& state) {
   Read();
   const std::string out = g_folder + "bench.z01";
@@ -133,6 +158,9 @@ void BM_CopyInProcess(benchmark::State& state) {
 BENCHMARK(BM_ReadClassification)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_RebuildWordIndex)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_AddKeyWordWhereItAppliesAndRebuild)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_FindWordIndexEntry)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_FindWordIndexPrefixNotThere)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_NextVersionFault)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteClassification)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CpOfTheWrittenFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CopyInProcess)->Unit(benchmark::kMillisecond)->Repetitions(5);

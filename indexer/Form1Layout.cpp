@@ -265,7 +265,7 @@ void TForm1::BuildLayout() {
   Memo2 = NamedEditor(TabSheet1, "Memo2");
   BuildCategoryPage(TabSheet1, Strip(TabSheet1, "Panel8", QStringLiteral("Categories linked to a selected word")),
                     ListBox2,
-                    EditorStrip(TabSheet1, "Panel9", BitBtn1, "BitBtn1", &Label1, "Label1",
+                    EditorStrip(TabSheet1, "DescriptionStrip1", BitBtn1, "BitBtn1", &Label1, "Label1",
                                 QStringLiteral("Detailed description of category")),
                     Memo2, Strip(TabSheet1, "Panel16", QStringLiteral("List of key-words")), ListBox4,
                     "Splitter2", "Splitter4");
