@@ -1,0 +1,298 @@
+#include "coder/Controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSize>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/qt/QtText.h"
+
+namespace coder {
+
+using plat::qt::FromQString;
+using plat::qt::ToQString;
+
+QString PlainToolTip(const QString& text) {
+  if (text.isEmpty()) return QString();
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+// ---- LineListModel ----
+
+LineListModel::LineListModel(int rowHeight, QObject* parent) : QAbstractListModel(parent), rowHeight_(rowHeight) {}
+
+void LineListModel::Clear() {
+  if (lines_.empty()) return;
+  beginResetModel();
+  lines_.clear();
+  endResetModel();
+}
+
+void LineListModel::Append(const std::string& line) {
+  const int row = static_cast<int>(lines_.size());
+  beginInsertRows(QModelIndex(), row, row);
+  lines_.push_back(line);
+  endInsertRows();
+}
+
+int LineListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant LineListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(lines_.size())) return QVariant();
+  if (role == Qt::DisplayRole) return ToQString(lines_[static_cast<size_t>(index.row())]);
+  if (role == Qt::SizeHintRole) return QSize(1, rowHeight_);
+  return QVariant();
+}
+
+// ---- RespondentModel ----
+
+RespondentModel::RespondentModel(IdOf idOf, QObject* parent) : QAbstractListModel(parent), idOf_(std::move(idOf)) {}
+
+void RespondentModel::Show(const std::vector<int32_t>* listed) {
+  beginResetModel();
+  listed_ = listed;
+  count_ = listed ? static_cast<int>(listed->size()) : 0;
+  endResetModel();
+}
+
+int32_t RespondentModel::RespondentAt(int row) const {
+  if (!listed_ || row < 0 || row >= count_ || static_cast<size_t>(row) >= listed_->size()) return -1;
+  return (*listed_)[static_cast<size_t>(row)];
+}
+
+int RespondentModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+
+QVariant RespondentModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
+  const int32_t respondent = RespondentAt(index.row());
+  if (respondent < 0) return QVariant();
+  return ToQString(idOf_(respondent));
+}
+
+// ---- TListBox ----
+
+TListBox::TListBox(QWidget* parent) : QListView(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+int TListBox::SelectedRow() const {
+  if (!selectionModel()) return -1;
+  const QModelIndexList rows = selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TListBox::SelectRow(int row) {
+  QItemSelectionModel* selection = selectionModel();
+  if (!selection || !model()) return;
+  const QModelIndex index = model()->index(row, 0);
+  if (row < 0 || !index.isValid())
+    selection->clear();
+  else
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  const int before = SelectedRow();
+  QListView::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
+    if (OnUserChoice) OnUserChoice();
+  } else {
+    ChoiceMayHaveMoved(before);
+  }
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+  const int before = SelectedRow();
+  QListView::mouseMoveEvent(event);
+  ChoiceMayHaveMoved(before);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = SelectedRow();
+  QListView::keyPressEvent(event);
+  ChoiceMayHaveMoved(before);
+}
+
+void TListBox::ChoiceMayHaveMoved(int before) {
+  if (SelectedRow() != before && OnUserChoice) OnUserChoice();
+}
+
+// ---- TTextBox ----
+
+TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { SelectionMayHaveChanged(); });
+  connect(this, &QPlainTextEdit::selectionChanged, this, [this] { SelectionMayHaveChanged(); });
+}
+
+void TTextBox::SelectionMayHaveChanged() {
+  const QTextCursor cursor = textCursor();
+  if (cursor.anchor() == anchor_ && cursor.position() == position_) return;
+  anchor_ = cursor.anchor();
+  position_ = cursor.position();
+  if (OnSelectionChange) OnSelectionChange();
+}
+
+void TTextBox::RememberSelection() {
+  const QTextCursor cursor = textCursor();
+  anchor_ = cursor.anchor();
+  position_ = cursor.position();
+}
+
+void TTextBox::SetLines(const std::vector<std::string>& lines) {
+  {
+    const QSignalBlocker blocker(this);
+    QString text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) text += u'\n';
+      text += ToQString(lines[i]);
+    }
+    setPlainText(text);
+    hasLines_ = !lines.empty();
+  }
+  RememberSelection();
+}
+
+void TTextBox::ShowOneLine(const std::string& text) {
+  if (text.empty())
+    SetLines({});
+  else
+    SetLines({text});
+}
+
+void TTextBox::AppendLine(const std::string& text) {
+  {
+    const QSignalBlocker blocker(this);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (hasLines_ || !document()->isEmpty()) cursor.insertBlock();
+    cursor.insertText(ToQString(text));
+    hasLines_ = true;
+  }
+  RememberSelection();
+}
+
+std::vector<std::string> TTextBox::Lines() const {
+  std::vector<std::string> lines;
+  const QTextDocument* doc = document();
+  if (!hasLines_ && doc->isEmpty()) return lines;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+    lines.push_back(FromQString(block.text()));
+  return lines;
+}
+
+std::string TTextBox::SelectedAnsiText() const {
+  const QTextCursor cursor = textCursor();
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  if (start >= end) return std::string();
+  // QTextCursor::selectedText would give U+2029 between lines and blanks for non-breaking
+  // spaces; the blocks hold the text as shown.
+  QString text;
+  bool first = true;
+  for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
+       block = block.next()) {
+    const int from = std::max(start - block.position(), 0);
+    const int to = std::min(end - block.position(), block.length() - 1);
+    if (!first) text += u' ';
+    first = false;
+    if (to > from) text += block.text().mid(from, to - from);
+  }
+  return FromQString(text);
+}
+
+// ---- TPanel ----
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent), caption_(new QLabel(this)) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  caption_->setTextFormat(Qt::PlainText);
+  caption_->setAlignment(Qt::AlignCenter);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(caption_);
+}
+
+void TPanel::SetCaption(const QString& caption) { caption_->setText(caption); }
+
+QString TPanel::Caption() const { return caption_->text(); }
+
+// ---- TRadioGroup ----
+
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
+  group_->setExclusive(true);
+  connect(group_, &QButtonGroup::idClicked, this, [this](int) {
+    if (OnClick) OnClick();
+  });
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+  for (QAbstractButton* button : group_->buttons()) {
+    group_->removeButton(button);
+    delete button;
+  }
+  int id = 0;
+  for (const QString& item : items) {
+    auto* button = new QRadioButton(item, this);
+    group_->addButton(button, id++);
+    layout_->addWidget(button);
+  }
+}
+
+QStringList TRadioGroup::Items() const {
+  QStringList items;
+  for (QAbstractButton* button : Buttons()) items << button->text();
+  return items;
+}
+
+int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (QAbstractButton* button = group_->button(index)) {
+    button->setChecked(true);
+    return;
+  }
+  if (QAbstractButton* checked = group_->checkedButton()) {
+    group_->setExclusive(false);
+    checked->setChecked(false);
+    group_->setExclusive(true);
+  }
+}
+
+QList<QAbstractButton*> TRadioGroup::Buttons() const {
+  QList<QAbstractButton*> buttons;
+  for (int id = 0; QAbstractButton* button = group_->button(id); ++id) buttons << button;
+  return buttons;
+}
+
+// ---- TComboEdit ----
+
+TComboEdit::TComboEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TComboEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    if (OnEnter) OnEnter(text());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace coder
