@@ -1,0 +1,296 @@
+// Form1's operations on its components and the wiring of its events to the handlers.
+#include "coder/Unit01.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <exception>
+
+#include "coder/Controls.h"
+#include "coder/Unit21.h"
+#include "coding/CodingProject.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/QtText.h"
+
+namespace coder {
+
+using plat::qt::FromQString;
+using plat::qt::ToQString;
+
+TForm1::TForm1(plat::IDialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+  CreateComponents();
+  WireHandlers();
+  FormCreate();
+  SetClientSize();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  SetInterfaceTexts(*this);
+  ShowNotice(FixedNotice);
+}
+
+template <class Body>
+void TForm1::Handle(Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    dialogs_.ShowMessage(e.what());
+  } catch (...) {
+    dialogs_.ShowMessage("An unexpected error ended the operation.");
+  }
+}
+
+void TForm1::WireHandlers() {
+  auto menu = [this](QAction* item, void (TForm1::*handler)()) {
+    connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
+  };
+  menu(mainMenuKodowanie, &TForm1::mainMenuKodowanieClick);
+  menu(mainMenuNotatnik, &TForm1::mainMenuNotatnikClick);
+  menu(mainMenuOpcje, &TForm1::mainMenuOpcjeClick);
+  menu(mainMenuRaport, &TForm1::mainMenuRaportClick);
+  menu(mainMenuInfo, &TForm1::mainMenuInfoClick);
+  connect(RichEdit13, &QPlainTextEdit::textChanged, this, [this] { Handle([&] { RichEdit13Change(); }); });
+}
+
+// ---- Handlers ----
+
+void TForm1::mainMenuKodowanieClick() {
+  ShowPage(Page::Coding);
+  SetMenuItemVisible(MenuItem::Kodowanie, false);
+}
+
+void TForm1::mainMenuNotatnikClick() {
+  ShowPage(Page::Notepad);
+  SetMenuItemVisible(MenuItem::Kodowanie, true);
+}
+
+void TForm1::mainMenuOpcjeClick() {
+  ShowPage(Page::Options);
+  SetMenuItemVisible(MenuItem::Kodowanie, true);
+}
+
+void TForm1::mainMenuRaportClick() {
+  ShowPage(Page::Report);
+  SetMenuItemVisible(MenuItem::Kodowanie, true);
+}
+
+void TForm1::mainMenuInfoClick() {
+  if (aboutBox_) aboutBox_->exec();
+}
+
+void TForm1::RichEdit13Change() { coding::NotepadChanged = true; }
+
+void TForm1::closeEvent(QCloseEvent* event) { event->accept(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Centred on the desktop when first shown.
+  if (!shown_) {
+    shown_ = true;
+    if (QScreen* s = screen()) {
+      const QRect desk = s->availableGeometry();
+      const QRect frame = frameGeometry();
+      move(desk.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+  }
+  QMainWindow::showEvent(event);
+}
+
+// ---- Pages and menu ----
+
+void TForm1::ShowPage(Page page) {
+  QWidget* sheet = nullptr;
+  switch (page) {
+    case Page::Notepad: sheet = TabSheet1; break;
+    case Page::Coding: sheet = TabSheet3; break;
+    case Page::Options:
+      sheet = TabSheet7;
+      Panel15->show();
+      break;
+    case Page::Report:
+      sheet = TabSheet8;
+      Panel14->show();
+      break;
+    case Page::ErrorMessages: sheet = TabSheet2; break;
+  }
+  PageControl1->setCurrentWidget(sheet);
+  PageControl1->show();
+}
+
+void TForm1::SetMenuItemVisible(MenuItem item, bool visible) {
+  QAction* action = nullptr;
+  switch (item) {
+    case MenuItem::Kodowanie: action = mainMenuKodowanie; break;
+    case MenuItem::Notatnik: action = mainMenuNotatnik; break;
+    case MenuItem::Raport: action = mainMenuRaport; break;
+    case MenuItem::Dane: action = mainMenuDane; break;
+    case MenuItem::Opcje: action = mainMenuOpcje; break;
+    case MenuItem::Znajdz: action = mainMenuZnajdz; break;
+    case MenuItem::Zapisz: action = mainMenuZapisz; break;
+  }
+  action->setVisible(visible);
+}
+
+// ---- Status bar, report and error pages ----
+
+void TForm1::ShowProgress(const std::string& Text) {
+  // Painted at once, before the caller's long work, without taking the user's input: a click
+  // waits until the work is done.
+  StatusSections[1]->setText(ToQString(Text));
+  StatusSections[1]->repaint();
+}
+
+void TForm1::ShowNotice(const std::string& Text) {
+  StatusSections[0]->setText(ToQString(Text));
+  StatusSections[0]->repaint();
+}
+
+QString TForm1::StatusText(int section) const { return StatusSections[section == 0 ? 0 : 1]->text(); }
+
+void TForm1::ReportLine(const std::string& Text) { RichEdit14->AppendLine(Text); }
+
+void TForm1::AddErrorLine(const std::string& Text) { Memo2->AppendLine(Text); }
+
+// ---- ComboBox1 ----
+
+void TForm1::ShowRespondents(const std::vector<int32_t>& Listed) {
+  const QSignalBlocker blocker(ComboBox1);
+  RespondentList->Show(&Listed);
+  ComboBox1->setCurrentIndex(-1);
+  ComboBox1Edit->clear();
+}
+
+void TForm1::SelectRespondentEntry(int32_t entry) {
+  const QSignalBlocker blocker(ComboBox1);
+  ComboBox1->setCurrentIndex(entry >= 0 && entry < ComboBox1->count() ? entry : -1);
+}
+
+int32_t TForm1::SelectedRespondentEntry() const {
+  const int entry = ComboBox1->currentIndex();
+  // Typed text that differs from the entry leaves none chosen.
+  if (entry < 0 || ComboBox1Edit->text() != ComboBox1->itemText(entry)) return -1;
+  return entry;
+}
+
+// ---- Options ----
+
+int TForm1::RadioGroup1Index() const { return RadioGroup1->ItemIndex(); }
+int TForm1::RadioGroup2Index() const { return RadioGroup2->ItemIndex(); }
+
+// ---- The current case ----
+
+void TForm1::SetVariableName(const std::string& text) { Label12->setText(ToQString(text)); }
+void TForm1::SetCodeBox(const std::string& code) { RichEdit11->ShowOneLine(code); }
+void TForm1::SetLabelBox(const std::string& label) { RichEdit12->ShowOneLine(label); }
+
+void TForm1::ShowInfoBox(int n, const std::string& text, const std::string& label) {
+  if (n < 1 || n > InfoBoxCount) return;
+  InfoBoxes[static_cast<size_t>(n)]->ShowOneLine(text);
+  InfoLabels[static_cast<size_t>(n)]->setText(ToQString(label));
+  InfoBoxes[static_cast<size_t>(n)]->show();
+  InfoLabels[static_cast<size_t>(n)]->show();
+}
+
+void TForm1::HideInfoBox(int n) {
+  if (n < 1 || n > InfoBoxCount) return;
+  InfoBoxes[static_cast<size_t>(n)]->hide();
+  InfoLabels[static_cast<size_t>(n)]->hide();
+}
+
+void TForm1::SetLastCode(const std::string& code, const std::string& label) {
+  Edit2->setText(ToQString(code));
+  Edit2->setToolTip(PlainToolTip(ToQString(label)));
+}
+
+// ---- Key words ----
+
+std::string TForm1::Edit1Text() const { return FromQString(Edit1->text()); }
+std::string TForm1::Edit3Text() const { return FromQString(Edit3->text()); }
+
+void TForm1::SetEdit1Text(const std::string& text) {
+  const QSignalBlocker blocker(Edit1);
+  Edit1->setText(ToQString(text));
+}
+
+void TForm1::SetEdit3Text(const std::string& text) {
+  const QSignalBlocker blocker(Edit3);
+  Edit3->setText(ToQString(text));
+}
+
+void TForm1::SetEdit1Enabled(bool enabled) { Edit1->setEnabled(enabled); }
+void TForm1::SetEdit3Enabled(bool enabled) { Edit3->setEnabled(enabled); }
+bool TForm1::CheckBox1Checked() const { return CheckBox1->isChecked(); }
+
+void TForm1::SetCheckBox1Checked(bool checked) {
+  const QSignalBlocker blocker(CheckBox1);
+  CheckBox1->setChecked(checked);
+}
+
+// ---- Category lists ----
+
+void TForm1::ClearPreSelectedList() { PreSelectedModel->Clear(); }
+void TForm1::AppendPreSelectedLine(const std::string& line) { PreSelectedModel->Append(line); }
+void TForm1::ClearPreSelectedDescription() { Memo1->SetLines({}); }
+void TForm1::ClearCategoryList() { CategoryModel->Clear(); }
+void TForm1::AppendCategoryLine(const std::string& line) { CategoryModel->Append(line); }
+void TForm1::DeselectCategoryList() { ListBox2->SelectRow(-1); }
+void TForm1::ClearCategoryDescription() { Memo3->SetLines({}); }
+
+void TForm1::ShowPreSelectedPage() {
+  const QSignalBlocker blocker(PageControl2);
+  PageControl2->setCurrentWidget(TabSheet5);
+}
+
+int TForm1::PreSelectedItem() const { return ListBox1->SelectedRow(); }
+
+void TForm1::SelectPreSelectedItem(int item) {
+  ListBox1->SelectRow(item);
+  if (item >= 0) ListBox1->scrollTo(PreSelectedModel->index(item, 0));
+}
+
+void TForm1::ShowPreSelectedDescription(const std::string& text) { Memo1->ShowOneLine(text); }
+int TForm1::CategoryItem() const { return ListBox2->SelectedRow(); }
+
+void TForm1::SelectCategoryItem(int item) {
+  ListBox2->SelectRow(item);
+  if (item >= 0) ListBox2->scrollTo(CategoryModel->index(item, 0));
+}
+
+int TForm1::CategoryListHeight() const { return ListBox2->height(); }
+
+void TForm1::SetCategoryListTopRow(int row) {
+  const QModelIndex index = CategoryModel->index(row, 0);
+  if (index.isValid()) ListBox2->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void TForm1::ShowCategoryDescription(const std::string& text) { Memo3->ShowOneLine(text); }
+bool TForm1::FullClassificationInFront() const { return PageControl2->currentWidget() == TabSheet6; }
+
+// ---- Notepad and report page ----
+
+std::vector<std::string> TForm1::NotepadLines() const { return RichEdit13->Lines(); }
+void TForm1::SetNotepadLines(const std::vector<std::string>& lines) { RichEdit13->SetLines(lines); }
+std::vector<std::string> TForm1::ReportPageLines() const { return RichEdit14->Lines(); }
+
+// ---- Application ----
+
+void TForm1::Terminate() {
+  if (TerminateApplication)
+    TerminateApplication();
+  else
+    QCoreApplication::exit(0);
+}
+
+}  // namespace coder
