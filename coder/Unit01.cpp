@@ -17,6 +17,7 @@
 
 #include <exception>
 
+#include "coder/CoderSession.h"
 #include "coder/Controls.h"
 #include "coder/Unit21.h"
 #include "coding/CodingProject.h"
@@ -30,6 +31,7 @@ using plat::qt::ToQString;
 
 TForm1::TForm1(plat::IDialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
   CreateComponents();
+  session_ = std::make_unique<CoderSession>(*this, dialogs_);
   WireHandlers();
   FormCreate();
   SetClientSize();
@@ -44,6 +46,7 @@ void TForm1::FormCreate() {
 
 template <class Body>
 void TForm1::Handle(Body&& body) {
+  ++handling_;
   try {
     body();
   } catch (const std::exception& e) {
@@ -51,49 +54,90 @@ void TForm1::Handle(Body&& body) {
   } catch (...) {
     dialogs_.ShowMessage("An unexpected error ended the operation.");
   }
+  // A close request that came meanwhile is handled now, with the state the handler left.
+  if (--handling_ == 0 && closeRequested_) {
+    closeRequested_ = false;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  }
 }
 
 void TForm1::WireHandlers() {
-  auto menu = [this](QAction* item, void (TForm1::*handler)()) {
-    connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
+  auto onClick = [this](auto* sender, auto signal, void (CoderSession::*handler)()) {
+    connect(sender, signal, this, [this, handler] { Handle([&] { (session_.get()->*handler)(); }); });
   };
-  menu(mainMenuKodowanie, &TForm1::mainMenuKodowanieClick);
-  menu(mainMenuNotatnik, &TForm1::mainMenuNotatnikClick);
-  menu(mainMenuOpcje, &TForm1::mainMenuOpcjeClick);
-  menu(mainMenuRaport, &TForm1::mainMenuRaportClick);
-  menu(mainMenuInfo, &TForm1::mainMenuInfoClick);
-  connect(RichEdit13, &QPlainTextEdit::textChanged, this, [this] { Handle([&] { RichEdit13Change(); }); });
+  // Menu.
+  onClick(mainMenuKodowanie, &QAction::triggered, &CoderSession::mainMenuKodowanieClick);
+  onClick(mainMenuNotatnik, &QAction::triggered, &CoderSession::mainMenuNotatnikClick);
+  onClick(mainMenuRaport, &QAction::triggered, &CoderSession::mainMenuRaportClick);
+  onClick(mainMenuDane, &QAction::triggered, &CoderSession::mainMenuDaneClick);
+  onClick(mainMenuOpcje, &QAction::triggered, &CoderSession::mainMenuOpcjeClick);
+  onClick(mainMenuZnajdz, &QAction::triggered, &CoderSession::mainMenuZnajdzClick);
+  onClick(mainMenuZapisz, &QAction::triggered, &CoderSession::mainMenuZapiszClick);
+  onClick(mainMenuZakoncz, &QAction::triggered, &CoderSession::mainMenuZakonczClick);
+  connect(mainMenuInfo, &QAction::triggered, this, [this] { Handle([&] { mainMenuInfoClick(); }); });
+
+  // Navigation and the respondent chooser: an entry chosen with the mouse or the keys, or an
+  // ID typed and Enter.
+  onClick(BitBtn1, &QPushButton::clicked, &CoderSession::BitBtn1Click);
+  onClick(BitBtn2, &QPushButton::clicked, &CoderSession::BitBtn2Click);
+  onClick(BitBtn3, &QPushButton::clicked, &CoderSession::BitBtn3Click);
+  onClick(BitBtn4, &QPushButton::clicked, &CoderSession::BitBtn4Click);
+  onClick(ComboBox1, &QComboBox::activated, &CoderSession::ComboBox1Change);
+  ComboBox1Edit->OnEnter = [this](const QString& text) {
+    Handle([&] { session_->ComboBox1Enter(FromQString(text)); });
+  };
+  RadioGroup1->OnClick = [this] { Handle([&] { session_->RadioGroup1Click(); }); };
+  RadioGroup2->OnClick = [this] { Handle([&] { session_->RadioGroup2Click(); }); };
+
+  // Coding actions.
+  onClick(BitBtn5, &QPushButton::clicked, &CoderSession::BitBtn5Click);
+  onClick(Button1, &QPushButton::clicked, &CoderSession::Button1Click);
+  onClick(Button2, &QPushButton::clicked, &CoderSession::Button2Click);
+  onClick(Button3, &QPushButton::clicked, &CoderSession::Button3Click);
+  onClick(Button4, &QPushButton::clicked, &CoderSession::Button4Click);
+
+  // Key words: the user's typing (the program's own changes run the rule in the logic) and
+  // the selection in any of the fifteen boxes of the coding page.
+  onClick(Edit1, &QLineEdit::textEdited, &CoderSession::Edit1Change);
+  onClick(Edit3, &QLineEdit::textEdited, &CoderSession::Edit3Change);
+  onClick(CheckBox1, &QCheckBox::clicked, &CoderSession::CheckBox1Click);
+  std::vector<TTextBox*> boxes(InfoBoxes.begin() + 1, InfoBoxes.end());
+  boxes.push_back(RichEdit11);
+  boxes.push_back(RichEdit12);
+  for (TTextBox* box : boxes)
+    box->OnSelectionChange = [this, box] {
+      Handle([&] { session_->RichEdit1SelectionChange(box->SelectedAnsiText()); });
+    };
+
+  // Category choice.
+  ListBox1->OnUserChoice = [this] { Handle([&] { session_->ListBox1Click(); }); };
+  ListBox2->OnUserChoice = [this] { Handle([&] { session_->ListBox2Click(); }); };
+  onClick(PageControl2, &QTabWidget::currentChanged, &CoderSession::PageControl2Change);
+
+  // The notepad: the user's typing (the program fills it with the signals blocked).
+  onClick(RichEdit13, &QPlainTextEdit::textChanged, &CoderSession::RichEdit13Change);
 }
 
 // ---- Handlers ----
-
-void TForm1::mainMenuKodowanieClick() {
-  ShowPage(Page::Coding);
-  SetMenuItemVisible(MenuItem::Kodowanie, false);
-}
-
-void TForm1::mainMenuNotatnikClick() {
-  ShowPage(Page::Notepad);
-  SetMenuItemVisible(MenuItem::Kodowanie, true);
-}
-
-void TForm1::mainMenuOpcjeClick() {
-  ShowPage(Page::Options);
-  SetMenuItemVisible(MenuItem::Kodowanie, true);
-}
-
-void TForm1::mainMenuRaportClick() {
-  ShowPage(Page::Report);
-  SetMenuItemVisible(MenuItem::Kodowanie, true);
-}
 
 void TForm1::mainMenuInfoClick() {
   if (aboutBox_) aboutBox_->exec();
 }
 
-void TForm1::RichEdit13Change() { coding::NotepadChanged = true; }
-
-void TForm1::closeEvent(QCloseEvent* event) { event->accept(); }
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Not inside another handler: after it.
+  if (handling_ > 0) {
+    closeRequested_ = true;
+    event->ignore();
+    return;
+  }
+  bool canClose = true;
+  Handle([&] { session_->FormCloseQuery(canClose); });
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   // Centred on the desktop when first shown.

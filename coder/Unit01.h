@@ -9,8 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "coder/CoderWindow.h"
 
 class QAction;
 class QCheckBox;
@@ -31,6 +34,7 @@ class IDialogs;
 
 namespace coder {
 
+class CoderSession;
 class LineListModel;
 class RespondentModel;
 class TAboutBox;
@@ -40,17 +44,12 @@ class TPanel;
 class TRadioGroup;
 class TTextBox;
 
-// The five pages of PageControl1.
-enum class Page { Notepad, Coding, Options, Report, ErrorMessages };
-// The menu items whose visibility changes.
-enum class MenuItem { Kodowanie, Notatnik, Raport, Dane, Opcje, Znajdz, Zapisz };
-
-inline constexpr int InfoBoxCount = 13;
-
 // The fixed notice of status-bar section 0.
 inline constexpr const char* FixedNotice = "QVR-2009 coder";
 
-class TForm1 : public QMainWindow {
+// Every handler is one call into the session logic (CoderSession), which sees the window
+// through CoderWindow.
+class TForm1 : public QMainWindow, public CoderWindow {
  public:
   // dialogs serves every message box and file dialog of the run.
   explicit TForm1(plat::IDialogs& dialogs, QWidget* parent = nullptr);
@@ -60,70 +59,70 @@ class TForm1 : public QMainWindow {
   void SetAboutBox(TAboutBox* box) { aboutBox_ = box; }
 
   // ---- Pages and menu ----
-  void ShowPage(Page page);
-  void SetMenuItemVisible(MenuItem item, bool visible);
+  void ShowPage(Page page) override;
+  void SetMenuItemVisible(MenuItem item, bool visible) override;
 
   // ---- Status bar and the report and error pages ----
-  void ShowProgress(const std::string& Text);
-  void ShowNotice(const std::string& Text);
-  void ReportLine(const std::string& Text);
-  void AddErrorLine(const std::string& Text);
+  void ShowProgress(const std::string& Text) override;
+  void ShowNotice(const std::string& Text) override;
+  void ReportLine(const std::string& Text) override;
+  void AddErrorLine(const std::string& Text) override;
   QString StatusText(int section) const;
 
   // ---- ComboBox1 ----
-  void ShowRespondents(const std::vector<int32_t>& Listed);
-  void SelectRespondentEntry(int32_t entry);
-  int32_t SelectedRespondentEntry() const;
+  void ShowRespondents(const std::vector<int32_t>& Listed) override;
+  void SelectRespondentEntry(int32_t entry) override;
+  int32_t SelectedRespondentEntry() const override;
 
   // ---- Options ----
-  int RadioGroup1Index() const;
-  int RadioGroup2Index() const;
+  int RadioGroup1Index() const override;
+  int RadioGroup2Index() const override;
 
   // ---- The current case ----
-  void SetVariableName(const std::string& text);
-  void SetCodeBox(const std::string& code);
-  void SetLabelBox(const std::string& label);
-  void ShowInfoBox(int n, const std::string& text, const std::string& label);
-  void HideInfoBox(int n);
-  void SetLastCode(const std::string& code, const std::string& label);
+  void SetVariableName(const std::string& text) override;
+  void SetCodeBox(const std::string& code) override;
+  void SetLabelBox(const std::string& label) override;
+  void ShowInfoBox(int n, const std::string& text, const std::string& label) override;
+  void HideInfoBox(int n) override;
+  void SetLastCode(const std::string& code, const std::string& label) override;
 
   // ---- Key words ----
-  std::string Edit1Text() const;
-  void SetEdit1Text(const std::string& text);
-  void SetEdit1Enabled(bool enabled);
-  std::string Edit3Text() const;
-  void SetEdit3Text(const std::string& text);
-  void SetEdit3Enabled(bool enabled);
-  bool CheckBox1Checked() const;
-  void SetCheckBox1Checked(bool checked);
+  std::string Edit1Text() const override;
+  void SetEdit1Text(const std::string& text) override;
+  void SetEdit1Enabled(bool enabled) override;
+  std::string Edit3Text() const override;
+  void SetEdit3Text(const std::string& text) override;
+  void SetEdit3Enabled(bool enabled) override;
+  bool CheckBox1Checked() const override;
+  void SetCheckBox1Checked(bool checked) override;
 
   // ---- Category lists ----
-  void ClearPreSelectedList();
-  void AppendPreSelectedLine(const std::string& line);
-  void ClearPreSelectedDescription();
-  void ClearCategoryList();
-  void AppendCategoryLine(const std::string& line);
-  void DeselectCategoryList();
-  void ClearCategoryDescription();
-  void ShowPreSelectedPage();
-  int PreSelectedItem() const;
-  void SelectPreSelectedItem(int item);
-  void ShowPreSelectedDescription(const std::string& text);
-  int CategoryItem() const;
-  void SelectCategoryItem(int item);
-  int CategoryListHeight() const;
-  void SetCategoryListTopRow(int row);
-  void ShowCategoryDescription(const std::string& text);
-  bool FullClassificationInFront() const;
+  void ClearPreSelectedList() override;
+  void AppendPreSelectedLine(const std::string& line) override;
+  void ClearPreSelectedDescription() override;
+  void ClearCategoryList() override;
+  void AppendCategoryLine(const std::string& line) override;
+  void DeselectCategoryList() override;
+  void ClearCategoryDescription() override;
+  void ShowPreSelectedPage() override;
+  int PreSelectedItem() const override;
+  void SelectPreSelectedItem(int item) override;
+  void ShowPreSelectedDescription(const std::string& text) override;
+  int CategoryItem() const override;
+  void SelectCategoryItem(int item) override;
+  int CategoryListHeight() const override;
+  void SetCategoryListTopRow(int row) override;
+  void ShowCategoryDescription(const std::string& text) override;
+  bool FullClassificationInFront() const override;
 
   // ---- Notepad and report page ----
-  std::vector<std::string> NotepadLines() const;
-  void SetNotepadLines(const std::vector<std::string>& lines);
-  std::vector<std::string> ReportPageLines() const;
+  std::vector<std::string> NotepadLines() const override;
+  void SetNotepadLines(const std::vector<std::string>& lines) override;
+  std::vector<std::string> ReportPageLines() const override;
 
   // ---- Application ----
   // Ends the message loop without a close request; tests put a recorder in its place.
-  void Terminate();
+  void Terminate() override;
   std::function<void()> TerminateApplication;
 
   // ---- Components ----
@@ -241,17 +240,15 @@ class TForm1 : public QMainWindow {
   template <class Body>
   void Handle(Body&& body);
 
-  // Handlers of the window's own rules.
-  void mainMenuKodowanieClick();
-  void mainMenuNotatnikClick();
-  void mainMenuOpcjeClick();
-  void mainMenuRaportClick();
+  // The one handler that is the window's own.
   void mainMenuInfoClick();
-  void RichEdit13Change();
 
   plat::IDialogs& dialogs_;
+  std::unique_ptr<CoderSession> session_;
   TAboutBox* aboutBox_ = nullptr;
   bool shown_ = false;
+  int handling_ = 0;           // handlers running (a modal box may let another one start)
+  bool closeRequested_ = false;  // a close request came while a handler ran
 };
 
 // Gives the window its texts from the interface text table.
