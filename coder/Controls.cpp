@@ -147,7 +147,18 @@ void TTextBox::SelectionMayHaveChanged() {
   if (cursor.anchor() == anchor_ && cursor.position() == position_) return;
   anchor_ = cursor.anchor();
   position_ = cursor.position();
+  ++changes_;
   if (OnSelectionChange) OnSelectionChange();
+}
+
+void TTextBox::mousePressEvent(QMouseEvent* event) {
+  const int before = changes_;
+  QPlainTextEdit::mousePressEvent(event);
+  // A click at the place of the cursor selects nothing anew; it counts all the same.
+  if (event->button() == Qt::LeftButton && changes_ == before) {
+    ++changes_;
+    if (OnSelectionChange) OnSelectionChange();
+  }
 }
 
 void TTextBox::RememberSelection() {

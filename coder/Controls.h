@@ -90,7 +90,8 @@ class TListBox : public QListView {
 };
 
 // A plain-text box whose OnSelectionChange runs when the user changes its selection or moves
-// its cursor (a click that selects nothing counts). Filling it from the program runs nothing.
+// its cursor, and once for every click, also one that leaves the cursor where it was. Filling
+// it from the program runs nothing.
 class TTextBox : public QPlainTextEdit {
  public:
   explicit TTextBox(QWidget* parent = nullptr);
@@ -109,6 +110,9 @@ class TTextBox : public QPlainTextEdit {
 
   std::function<void()> OnSelectionChange;
 
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
  private:
   void SelectionMayHaveChanged();
   void RememberSelection();
@@ -116,6 +120,7 @@ class TTextBox : public QPlainTextEdit {
   int anchor_ = 0;
   int position_ = 0;
   bool hasLines_ = false;
+  int changes_ = 0;  // callbacks run, to tell whether a click ran one
 };
 
 // A panel with a centred caption (a title bar).

@@ -1,5 +1,7 @@
 #include "CoderProject.h"
 
+#include "EngineState.h"
+
 #include "coding/AnswersToCode.h"
 #include "coding/Categories.h"
 #include "coding/CodingProject.h"
@@ -42,14 +44,7 @@ plat::TDateTime& CoderTest::Time() {
 }
 
 void CoderTest::SetUp() {
-  coding::ResetSessionState();
-  coding::Respondents.Clear();
-  coding::Categories.Clear();
-  coding::KeyWordIndex.Clear();
-  coding::LongestKeyLength = 0;
-  coding::PreSelected.clear();
-  coding::ListedRespondents.Clear();
-  coding::AnswersToCode.Build();
+  ResetEngineState();
   Time() = plat::EncodeDateTime({2009, 11, 5, 14, 32, 0, 0});
   plat::SetClock([] { return Time(); });
 }

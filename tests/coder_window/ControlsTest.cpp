@@ -109,8 +109,13 @@ TEST(TextBox, UserSelectionsAndClicksRunTheCallbackFillingDoesNot) {
   ASSERT_FALSE(s.selections.empty());
   EXPECT_EQ(s.selections.back(), "murarz");
   const size_t before = s.selections.size();
-  QTest::mouseClick(s.box.viewport(), Qt::LeftButton, {}, QPoint(s.box.viewport()->width() - 5, 5));
+  const QPoint end(s.box.viewport()->width() - 5, 5);
+  QTest::mouseClick(s.box.viewport(), Qt::LeftButton, {}, end);
   ASSERT_EQ(s.selections.size(), before + 1);
+  EXPECT_EQ(s.selections.back(), "");
+  // Also where the cursor already stands.
+  QTest::mouseClick(s.box.viewport(), Qt::LeftButton, {}, end);
+  ASSERT_EQ(s.selections.size(), before + 2);
   EXPECT_EQ(s.selections.back(), "");
 }
 
