@@ -37,7 +37,10 @@ TForm1::TForm1(plat::IDialogs& dialogs, QWidget* parent) : QMainWindow(parent), 
   SetClientSize();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Controls taken down with the window may still signal; no handler runs from then on.
+  session_.reset();
+}
 
 void TForm1::FormCreate() {
   SetInterfaceTexts(*this);
@@ -46,6 +49,7 @@ void TForm1::FormCreate() {
 
 template <class Body>
 void TForm1::Handle(Body&& body) {
+  if (!session_) return;  // the window is being taken down: its controls run nothing
   ++handling_;
   try {
     body();

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -525,6 +526,20 @@ TEST_F(WindowSession, ClosingAsksAndAFailedSaveKeepsTheWindowAndTheCodes) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(plat::ReadAllLines(dir.File("demo.zda"))[0].substr(0, 13), "10001" + coding::MissingCode + coding::MissingCode);
   EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(WindowSession, QuitEndsTheMessageLoopWithoutAnotherCloseQuestion) {
+  Open();
+  Click(form->Button2);
+  form->TerminateApplication = nullptr;  // the application's own end of the loop
+  Expect(MsgAnswer::Yes, Q1);
+  Expect(MsgAnswer::No, Q2);
+  Expect(MsgAnswer::No, Q5);
+  QTimer::singleShot(0, form.get(), [&] { form->mainMenuZakoncz->trigger(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  // The window got no close request, so the exit questions ran once.
+  EXPECT_EQ(NewBoxes(), (Lines{Q1, Q2, Q5}));
+  EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(WindowSession, QuitBeforeTheProjectIsOpenAsksNothing) {
