@@ -20,7 +20,6 @@
 #include "coder/CoderSession.h"
 #include "coder/Controls.h"
 #include "coder/Unit21.h"
-#include "coding/CodingProject.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtText.h"
 

@@ -24,7 +24,6 @@
 
 #include "coder/Controls.h"
 #include "coder/Unit01.h"
-#include "coding/CodingProject.h"
 #include "coding/DataFiles.h"
 #include "platform/qt/QtText.h"
 
