@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +40,7 @@
 
 #include "EngineFakes.h"
 #include "coder/Controls.h"
+#include "coder/GivenAnswers.h"
 #include "coder/Unit01.h"
 #include "coding/Categories.h"
 #include "coding/ClassificationReader.h"
@@ -113,22 +113,6 @@ void PrepareFolders() {
 
 // ---- The window, its file dialogs answered with the project's files ----
 
-class GivenFiles : public plat::IDialogs {
- public:
-  std::deque<std::string> files;
-  std::vector<std::string> messages;
-  plat::MsgAnswer MessageBox(const std::string& text, const std::string&, plat::MsgButtons) override {
-    messages.push_back(text);
-    return plat::MsgAnswer::Ok;
-  }
-  bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
-    if (files.empty()) return false;
-    chosen = files.front();
-    files.pop_front();
-    return true;
-  }
-};
-
 struct Window {
   explicit Window(const std::string& folder) : form(dialogs) {
     dialogs.files = {folder + "bench.zpa", folder + "wide.clf", folder + "bench.dat"};
@@ -145,7 +129,7 @@ struct Window {
       Fail("the project did not open" + why);
     }
   }
-  GivenFiles dialogs;
+  coder::GivenAnswers dialogs;
   coder::TForm1 form;
 };
 

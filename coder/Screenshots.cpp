@@ -14,32 +14,15 @@
 #include <QTest>
 
 #include <cstdio>
-#include <deque>
 #include <string>
 
 #include "coder/Controls.h"
+#include "coder/GivenAnswers.h"
 #include "coder/Unit01.h"
 #include "coder/Unit21.h"
-#include "platform/Dialogs.h"
 #include "platform/qt/WidgetShot.h"
 
 namespace {
-
-// The file dialogs choose the files given in advance; every message box is answered OK.
-class GivenAnswers : public plat::IDialogs {
- public:
-  std::deque<std::string> files;
-  plat::MsgAnswer MessageBox(const std::string& text, const std::string&, plat::MsgButtons) override {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return plat::MsgAnswer::Ok;
-  }
-  bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
-    if (files.empty()) return false;
-    chosen = files.front();
-    files.pop_front();
-    return true;
-  }
-};
 
 bool g_ok = true;
 
@@ -78,7 +61,7 @@ int main(int argc, char** argv) {
     f.write("#R 1-5 'Respondent number'\r\n#J 9BAD 'Occupation'\r\n#I1 20-10 'Job title'\r\n#Q what\r\n");
   }
 
-  GivenAnswers dialogs;
+  coder::GivenAnswers dialogs;
   coder::TForm1 form(dialogs);
   coder::TAboutBox about(&form);
   form.SetAboutBox(&about);
@@ -117,5 +100,6 @@ int main(int argc, char** argv) {
   about.show();
   if (!QTest::qWaitForWindowExposed(&about)) return 1;
   Shot(about, out, "coder-about.png");
+  for (const std::string& m : dialogs.messages) std::fprintf(stderr, "message: %s\n", m.c_str());
   return g_ok ? 0 : 1;
 }
