@@ -309,9 +309,11 @@ int main(int argc, char** argv) {
   bool met = true;
   std::printf("Open project on %s (%d runs each, fresh processes, medians)\n", g_project.c_str(), runs);
   std::vector<double> engine, window;
+  // Each goes first in every other pair: the first of a pair meets the memory the last one left.
   for (int i = 0; i < runs; ++i) {
-    engine.push_back(RunOpenChild("engine"));
+    if (i % 2 == 0) engine.push_back(RunOpenChild("engine"));
     window.push_back(RunOpenChild("window"));
+    if (i % 2 == 1) engine.push_back(RunOpenChild("engine"));
   }
   const double e = Median(engine), w = Median(window);
   std::printf("  %-62s %9.3f s\n", "the engine's three readers", e);
