@@ -358,17 +358,15 @@ void CoderSession::CodingAction(Action action) {
     TZawod& answer = person.Occupations[static_cast<size_t>(CurrentOccupation)];
     const bool hadCode = answer.HasCode();
     const bool heldNotApplicable = hadCode && answer.Code() == NotApplicableCode;
-    bool changed = true, showProgress = false;
+    // The counters count the answers inside the total: the applicable ones, and those that the
+    // coder marked not applicable from inside it. Each action moves its answer between those
+    // states, so Total - Coded stays the number of answers to code and Coded the coded ones.
+    const int64_t key = static_cast<int64_t>(CurrentRecord) * static_cast<int64_t>(Variables.size()) +
+                        CurrentOccupation;
+    const bool inTotalBefore = answer.Applicable || markedNotApplicable_.count(key) > 0;
+    bool changed = true;
 
-    // CODE, MISSING and REPEAT: the answer becomes applicable and coded. One without a code, or
-    // one that held the not-applicable code (outside the total until now), is one more coded
-    // answer; the remaining count then follows the answers to code exactly.
     auto assign = [&](auto set) {
-      if (!hadCode || heldNotApplicable) {
-        if (heldNotApplicable) ++TotalToCode;
-        ++CodedCount;
-        showProgress = true;
-      }
       set();
       answer.Applicable = true;
       person.HasApplicable = true;
@@ -386,10 +384,6 @@ void CoderSession::CodingAction(Action action) {
           changed = false;
           break;
         }
-        if (!hadCode) {
-          ++CodedCount;
-          showProgress = true;
-        }
         answer.SetNotApplicable();
         answer.Applicable = false;
         person.UpdateHasApplicable();
@@ -405,17 +399,21 @@ void CoderSession::CodingAction(Action action) {
           changed = false;
           break;
         }
-        if (heldNotApplicable) {
-          ++TotalToCode;
-          answer.Applicable = true;
-        } else {
-          CodedCount = std::max(CodedCount - 1, 0);
-        }
         answer.ClearCode();
+        answer.Applicable = true;
         person.HasApplicable = true;
-        showProgress = true;
         break;
     }
+    const bool inTotalAfter = answer.Applicable || inTotalBefore;
+    if (!answer.Applicable && inTotalAfter)
+      markedNotApplicable_.insert(key);
+    else
+      markedNotApplicable_.erase(key);
+    const int32_t codedBefore = CodedCount;
+    TotalToCode += static_cast<int32_t>(inTotalAfter) - static_cast<int32_t>(inTotalBefore);
+    CodedCount += static_cast<int32_t>(inTotalAfter && answer.HasCode()) - static_cast<int32_t>(inTotalBefore && hadCode);
+    CodedCount = std::max(CodedCount, 0);
+    const bool showProgress = CodedCount > codedBefore || (action == Action::Cancel && changed);
     if (changed) {
       AnswersToCode.Update(CurrentRecord, CurrentOccupation);
       ResultsChanged = true;

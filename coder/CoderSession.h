@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "coding/CodingWindow.h"
 
@@ -119,6 +120,9 @@ class CoderSession {
   std::string parametersChoice_;  // the file last chosen in the parameters dialog
   bool opening_ = false;          // a step of Open project is running
   int32_t lastCategory_ = -1;     // the category of LastCode
+  // Answers (respondent * variables + variable) that the coder marked not applicable while
+  // they counted in TotalToCode: they stay counted, as coded answers.
+  std::unordered_set<int64_t> markedNotApplicable_;
 };
 
 }  // namespace coder

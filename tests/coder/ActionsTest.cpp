@@ -80,18 +80,19 @@ TEST_F(Actions, EveryActionOnEveryStateOfAnAnswer) {
       {S::NotApplicableByFilter, A::RepeatBeforeAnyCode, "9999", false, false, 0, 0, false, false},
       {S::NotApplicableByFilter, A::Cancel, "", true, true, 0, +1, true, true},
 
-      {S::NotApplicableByAction, A::Code, "1113", true, true, +1, +1, true, true},
+      // Marked not applicable by the coder: still counted, as a coded answer.
+      {S::NotApplicableByAction, A::Code, "1113", true, true, 0, 0, true, false},
       {S::NotApplicableByAction, A::NotApplicable, "9999", false, false, 0, 0, false, false},
-      {S::NotApplicableByAction, A::Missing, "9998", true, true, +1, +1, true, true},
-      {S::NotApplicableByAction, A::Repeat, "1234", true, true, +1, +1, true, true},
-      {S::NotApplicableByAction, A::Cancel, "", true, true, 0, +1, true, true},
+      {S::NotApplicableByAction, A::Missing, "9998", true, true, 0, 0, true, false},
+      {S::NotApplicableByAction, A::Repeat, "1234", true, true, 0, 0, true, false},
+      {S::NotApplicableByAction, A::Cancel, "", true, true, -1, 0, true, true},
 
       // Coded with the not-applicable category itself: the code while applicable.
-      {S::NotApplicableCategory, A::Code, "1113", true, true, +1, +1, true, true},
+      {S::NotApplicableCategory, A::Code, "1113", true, true, 0, 0, true, false},
       {S::NotApplicableCategory, A::NotApplicable, "9999", true, true, 0, 0, false, false},
-      {S::NotApplicableCategory, A::Missing, "9998", true, true, +1, +1, true, true},
-      {S::NotApplicableCategory, A::Repeat, "1234", true, true, +1, +1, true, true},
-      {S::NotApplicableCategory, A::Cancel, "", true, true, 0, +1, true, true},
+      {S::NotApplicableCategory, A::Missing, "9998", true, true, 0, 0, true, false},
+      {S::NotApplicableCategory, A::Repeat, "1234", true, true, 0, 0, true, false},
+      {S::NotApplicableCategory, A::Cancel, "", true, true, -1, 0, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("state " + std::to_string(static_cast<int>(c.state)) + " action " +
@@ -180,6 +181,51 @@ TEST_F(Actions, NoActionBringsTheRemainingCountOutOfStepWithTheAnswersToCode) {
   ui.dialogs.ExpectBox(plat::MsgAnswer::Ok);
   ui.session.Button4Click();
   EXPECT_EQ(CodedCount, 0);
+}
+
+TEST_F(Actions, TheCountersFollowOneAnswerThroughEveryState) {
+  // Coded and total, counted from the start, after each action on one answer: the coded count
+  // is the number of coded answers, not only the remaining count right.
+  struct Step {
+    Act act;
+    int coded, total;
+  };
+  struct Case {
+    int32_t respondent;  // 4: applicable, 1: not applicable by its filter
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {4, {{Act::Missing, 1, 0}, {Act::NotApplicable, 1, 0}, {Act::Cancel, 0, 0}, {Act::Code, 1, 0}}},
+      {4, {{Act::NotApplicable, 1, 0}, {Act::Code, 1, 0}, {Act::NotApplicable, 1, 0}, {Act::Missing, 1, 0},
+           {Act::Cancel, 0, 0}}},
+      {1, {{Act::Code, 1, 1}, {Act::NotApplicable, 1, 1}, {Act::Cancel, 0, 1}, {Act::NotApplicable, 1, 1},
+           {Act::Missing, 1, 1}}},
+      {1, {{Act::Cancel, 0, 1}, {Act::Cancel, 0, 1}, {Act::Repeat, 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ui.ChooseOption2(2);
+    Show(0, 0);
+    ChooseCategory("1234");
+    ui.session.BitBtn5Click();  // a last code for REPEAT
+    Show(c.respondent, 0);
+    const int32_t coded = CodedCount, total = TotalToCode;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE("respondent " + std::to_string(c.respondent) + " step " + std::to_string(i));
+      const Step& step = c.steps[i];
+      switch (step.act) {
+        case Act::Code: ChooseCategory("1113"); ui.session.BitBtn5Click(); break;
+        case Act::NotApplicable: ui.session.Button1Click(); break;
+        case Act::Missing: ui.session.Button2Click(); break;
+        case Act::Repeat: ui.session.Button3Click(); break;
+        case Act::Cancel: ui.session.Button4Click(); break;
+        default: FAIL();
+      }
+      EXPECT_EQ(CodedCount - coded, step.coded);
+      EXPECT_EQ(TotalToCode - total, step.total);
+      EXPECT_EQ(TotalToCode - CodedCount, coder::CountOccupations());
+    }
+  }
 }
 
 TEST_F(Actions, TheMoveAfterAnActionInEachMode) {

@@ -297,9 +297,8 @@ TEST_F(WindowSession, StandardCodesRepeatAndCancelOnTheSameCase) {
   EXPECT_EQ(CodeOf(0, 0), "");
   EXPECT_EQ(Text(form->RichEdit11), "");
   EXPECT_EQ(Text(form->RichEdit12), "");
-  // The counters follow their rules: not applicable kept the count, cancelling it added one
-  // more to code.
-  EXPECT_EQ(ProgressText(), "1 occupation has been coded. 87 are yet to be coded.");
+  // Marked not applicable, the answer stayed a coded one; cancelled, it is one to code again.
+  EXPECT_EQ(ProgressText(), "0 occupations have been coded. 87 are yet to be coded.");
   EXPECT_EQ(Case(), "10001/1");
 
   // CODE without a category says so; with one, REPEAT gives it to the next case.
@@ -313,7 +312,7 @@ TEST_F(WindowSession, StandardCodesRepeatAndCancelOnTheSameCase) {
   Click(form->Button3);
   EXPECT_EQ(CodeOf(0, 1), "5271");
   EXPECT_EQ(Text(form->RichEdit11), "5271");
-  EXPECT_EQ(ProgressText(), "3 occupations have been coded. 85 are yet to be coded.");
+  EXPECT_EQ(ProgressText(), "2 occupations have been coded. 85 are yet to be coded.");
 }
 
 TEST_F(WindowSession, NavigationButtonsStopAtBothEnds) {
