@@ -13,7 +13,6 @@
 #include "common/u063skaleZaw.h"
 #include "platform/AnsiString.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/TextFile.h"
 
 namespace coding {
@@ -210,27 +209,6 @@ void WriteCommandFile(plat::AtomicTextFile& f, const std::vector<VariableOutput>
   if (ScalesDeclared) valueBlock("RECODE", scaleLines, scaleNotApplicable + "=SYSMIS");
 }
 
-// Puts both complete files in place as a pair. The earlier data file is moved aside first, so
-// that a command file that cannot be put in place leaves the earlier pair as it was.
-void ReplacePair(plat::AtomicTextFile& data, plat::AtomicTextFile& syntax) {
-  const std::string& dataPath = data.FileName();
-  const std::string saved = dataPath + ".~old";
-  const bool hadEarlier = plat::FileExists(dataPath);
-  if (hadEarlier && !plat::RenameFile(dataPath, saved))
-    throw plat::IOError(dataPath, "Cannot replace file");
-  try {
-    data.Commit();
-    syntax.Commit();
-  } catch (...) {
-    if (hadEarlier)
-      plat::RenameFile(saved, dataPath);
-    else
-      plat::DeleteFile(dataPath);
-    throw;
-  }
-  if (hadEarlier) plat::DeleteFile(saved);
-}
-
 }  // namespace
 
 void WriteFinalOutput(CodingWindow& window) {
@@ -242,7 +220,7 @@ void WriteFinalOutput(CodingWindow& window) {
   const CaseCounts counts = WriteDataFile(data, outs);
   plat::AtomicTextFile syntax(syntaxPath);
   WriteCommandFile(syntax, outs, dataPath);
-  ReplacePair(data, syntax);
+  plat::CommitPair(data, syntax);
 
   window.ReportLine(" ");
   window.ReportLine("*** " + common::DateTimeStamp(plat::Now()));

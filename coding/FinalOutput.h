@@ -11,7 +11,7 @@ class CodingWindow;
 // Writes both files from Respondents, Variables, Categories and the session state, then adds
 // the summary to the report page. Changes no state. Both files are replaced as a pair: when
 // either cannot be written, plat::IOError leaves the function, the earlier .asc and .sps stay
-// as they were and the report gets nothing.
+// as they were and the report gets nothing; a kill at any moment leaves each of them whole.
 void WriteFinalOutput(CodingWindow& window);
 
 }  // namespace coding

@@ -1,6 +1,8 @@
 #include "platform/TextFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,11 +35,16 @@ void WriteAllFd(int fd, const char* data, size_t n, const std::string& name) {
 
 }  // namespace
 
+// The bytes of the file native (in the file system's encoding); errors name path.
+std::string ReadNativeBytes(const std::string& path, const std::string& native);
+
 IOError::IOError(const std::string& fileName, const std::string& what)
     : std::runtime_error(what + ": " + fileName), file_(fileName) {}
 
-std::string ReadFileBytes(const std::string& path) {
-  int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+std::string ReadFileBytes(const std::string& path) { return ReadNativeBytes(path, NativePath(path)); }
+
+std::string ReadNativeBytes(const std::string& path, const std::string& native) {
+  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw IOError(path, Reason("Cannot open file for reading", errno));
   std::string data;
   struct stat st;
@@ -120,15 +127,121 @@ bool TextReader::ReadLine(std::string& line) {
   return true;
 }
 
-AtomicTextFile::AtomicTextFile(const std::string& path) : path_(path) {
-  std::string native = NativePath(path);
-  std::string tmpl = native + ".tmpXXXXXX";
-  fd_ = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd_ < 0) throw IOError(path, Reason("Cannot create file", errno));
-  temp_ = tmpl;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd_, 0666 & ~mask);
+namespace {
+
+std::string FolderOf(const std::string& native) {
+  size_t p = native.rfind('/');
+  return p == std::string::npos ? std::string() : native.substr(0, p + 1);
+}
+
+std::string NameOf(const std::string& native) {
+  size_t p = native.rfind('/');
+  return p == std::string::npos ? native : native.substr(p + 1);
+}
+
+// The file that writing to native changes: native itself, or where its symbolic links lead.
+std::string WriteTarget(const std::string& path, const std::string& native) {
+  std::string p = native;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::string link(256, '\0');
+    ssize_t n;
+    while ((n = ::readlink(p.c_str(), link.data(), link.size())) == static_cast<ssize_t>(link.size()))
+      link.resize(link.size() * 2);
+    if (n < 0) return p;  // no link (or no file at all): p is the file
+    link.resize(static_cast<size_t>(n));
+    p = !link.empty() && link[0] == '/' ? link : FolderOf(p) + link;
+  }
+  throw IOError(path, "Cannot write file, too many symbolic links");
+}
+
+// Temporary files of target that an interrupted save left: each one that no live writer holds
+// locked is removed.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = NameOf(target) + std::string(AtomicTextFile::TemporarySuffix);
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    const std::string full = folder + std::string(name);
+    int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fd = ::open(full.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(full.c_str());
+    ::close(fd);
+  }
+  ::closedir(d);
+}
+
+// Flushes a file to disk; file systems that cannot (EINVAL) have nothing to flush.
+bool SyncFd(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EINVAL || errno == ENOTSUP;
+  }
+  return true;
+}
+
+// The folder's entry of a renamed file reaches the disk. The file itself is there already, so
+// a folder that cannot be flushed loses nothing but the rename's durability.
+void SyncFolder(const std::string& file) {
+  const std::string folder = FolderOf(file);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  SyncFd(fd);
+  ::close(fd);
+}
+
+// Throws unless the existing file st can be replaced: a folder cannot, nor anything that is no
+// plain file, nor a file its owner may not write.
+void CheckReplaceable(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) throw IOError(path, "Cannot write file, it is a folder");
+  if (!S_ISREG(st.st_mode)) throw IOError(path, "Cannot write file, it is not a plain file");
+  if ((st.st_mode & S_IWUSR) == 0) throw IOError(path, "Cannot write file, it is read-only");
+}
+
+}  // namespace
+
+AtomicTextFile::AtomicTextFile(const std::string& path) : AtomicTextFile(path, NativePath(path)) {}
+
+AtomicTextFile::AtomicTextFile(const std::string& path, const std::string& native) : path_(path) {
+  target_ = WriteTarget(path, native);
+  struct stat st;
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  if (exists) plat::CheckReplaceable(path, st);
+  RemoveStaleTemporaries(target_);
+  // A temporary file is locked as long as it is being written, so that the next writer's
+  // clean-up passes it over; one removed before it was locked is made again.
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    std::string tmpl = target_ + std::string(TemporarySuffix) + "XXXXXX";
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) throw IOError(path, Reason("Cannot create file", errno));
+    struct stat mine, named;
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(tmpl.c_str(), &named) == 0 &&
+        mine.st_ino == named.st_ino && mine.st_dev == named.st_dev) {
+      fd_ = fd;
+      temp_ = tmpl;
+    } else {
+      ::close(fd);
+      if (attempt >= 8) throw IOError(path, "Cannot create file, its temporary file keeps vanishing");
+    }
+  }
+  mode_t mode;
+  if (exists) {
+    mode = st.st_mode & 07777;
+    // Where the process may: an owner's file stays the owner's. A change of owner may clear
+    // the set-id bits, so the mode is set after it.
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+      if (::fchown(fd_, st.st_uid, st.st_gid) != 0) mode &= 0777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd_, mode);
   buf_.reserve(kBlock);
 }
 
@@ -144,7 +257,7 @@ void AtomicTextFile::Flush() {
 }
 
 void AtomicTextFile::Write(std::string_view text) {
-  if (committed_) throw IOError(path_, "File is already closed");
+  if (finished_) throw IOError(path_, "File is already closed");
   buf_.append(text);
   if (buf_.size() >= kBlock) Flush();
 }
@@ -154,15 +267,63 @@ void AtomicTextFile::WriteLine(std::string_view text) {
   Write("\r\n");
 }
 
+void AtomicTextFile::Finish() {
+  if (finished_) return;
+  Flush();
+  if (!SyncFd(fd_)) throw IOError(path_, Reason("Cannot write file to disk", errno));
+  finished_ = true;
+}
+
+void AtomicTextFile::CheckReplaceable() const {
+  struct stat st;
+  if (::stat(target_.c_str(), &st) == 0) plat::CheckReplaceable(path_, st);
+}
+
 void AtomicTextFile::Commit() {
   if (committed_) return;
-  Flush();
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throw IOError(path_, Reason("Cannot close file", errno));
-  if (::rename(temp_.c_str(), NativePath(path_).c_str()) != 0)
+  Finish();
+  CheckReplaceable();  // it may have been made read-only meanwhile
+  // The file stays open, and so locked, until it has its final name.
+  if (::rename(temp_.c_str(), target_.c_str()) != 0)
     throw IOError(path_, Reason("Cannot replace file", errno));
   committed_ = true;
+  SyncFolder(target_);
+  ::close(fd_);  // flushed already: nothing is left to fail
+  fd_ = -1;
+}
+
+void CommitPair(AtomicTextFile& first, AtomicTextFile& second) {
+  first.Finish();
+  second.Finish();
+  first.CheckReplaceable();
+  second.CheckReplaceable();
+  const std::string& target = first.target_;
+  const std::string kept = target + ".~old";
+  struct stat st;
+  const bool hadFirst = ::stat(target.c_str(), &st) == 0;
+  // What a pair replace cut short left: the kept file goes, unless it is all there is of first.
+  if (::lstat(kept.c_str(), &st) == 0) {
+    if (!hadFirst ? ::rename(kept.c_str(), target.c_str()) != 0 : ::unlink(kept.c_str()) != 0)
+      throw IOError(first.path_, Reason("Cannot remove the file left by an earlier save", errno));
+  }
+  const bool hasFirst = hadFirst || ::stat(target.c_str(), &st) == 0;
+  if (hasFirst && ::link(target.c_str(), kept.c_str()) != 0) {
+    // No hard links here: a copy of the earlier file serves as well.
+    AtomicTextFile copy(first.path_ + ".~old", kept);
+    copy.Write(ReadNativeBytes(first.path_, target));
+    copy.Commit();
+  }
+  first.Commit();
+  try {
+    second.Commit();
+  } catch (...) {
+    if (hasFirst)
+      ::rename(kept.c_str(), target.c_str());
+    else
+      ::unlink(target.c_str());
+    throw;
+  }
+  if (hasFirst) ::unlink(kept.c_str());
 }
 
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines) {

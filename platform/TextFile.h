@@ -1,8 +1,8 @@
 // Line-oriented text files of 8-bit characters. Reading: a line ends at LF with or without a
 // CR before it, byte 26 ends the file, a last line without LF counts (a CR ending it is dropped
 // as if its LF followed), a final LF adds no empty line. Writing: every line ends with CR LF,
-// and a file that replaces another is written to a temporary file in the same folder and
-// renamed over it only once it is complete.
+// and a file that replaces another is written to a temporary file in the same folder, flushed
+// to disk and renamed over it only once it is complete.
 #pragma once
 
 #include <cstdio>
@@ -71,8 +71,18 @@ class TextReader {
 
 // Writes a file that replaces any earlier one atomically. Nothing of the target changes
 // until Commit; a writer destroyed without Commit removes its temporary file.
+//
+// The replaced file keeps its permission bits (and its owner, where the process may set it);
+// a symbolic link stays a link and the file it leads to gets the new content. A file whose
+// owner has no write permission is not replaced, whoever runs the program: opening it for
+// writing fails. A commit is durable: the new file reaches the disk before it replaces the
+// old one, and the folder after. The temporary file lies beside the target and is named after
+// it (name + TemporarySuffix + six characters); those that an interrupted save left are
+// removed when the next writer of the same file opens, except one that a live writer holds.
 class AtomicTextFile {
  public:
+  static constexpr std::string_view TemporarySuffix = ".~qvr";
+
   explicit AtomicTextFile(const std::string& path);  // throws IOError
   ~AtomicTextFile();
   AtomicTextFile(const AtomicTextFile&) = delete;
@@ -80,18 +90,34 @@ class AtomicTextFile {
 
   void Write(std::string_view text);
   void WriteLine(std::string_view text);  // text + CR LF
-  // Flush, close and rename over the target, each step checked. Throws IOError.
+  // Writes what is buffered and flushes the new file to disk: afterwards only the rename is
+  // left, which fails only when the target cannot be replaced. Throws IOError.
+  void Finish();
+  // Finish, then rename over the target and flush the folder. Throws IOError.
   void Commit();
   const std::string& FileName() const { return path_; }
 
  private:
+  friend void CommitPair(AtomicTextFile& first, AtomicTextFile& second);
+  AtomicTextFile(const std::string& path, const std::string& native);
   void Flush();
-  std::string path_;
+  void CheckReplaceable() const;
+  std::string path_;    // as the caller named it, in the code page
+  std::string target_;  // the file replaced, in the file system's encoding
   std::string temp_;
   int fd_ = -1;
   std::string buf_;
+  bool finished_ = false;
   bool committed_ = false;
 };
+
+// Replaces first and second as one pair, for files that are read together: when second
+// cannot be put in place, first gets its earlier content back. Until second is in place, the
+// earlier first is kept beside it under its name + ".~old"; a pair replace that was cut short
+// leaves at most that file, which the next pair replace of the same files removes (or puts
+// back, when it finds first missing). After a kill at any moment each file is whole: its old or
+// its new content. Throws IOError.
+void CommitPair(AtomicTextFile& first, AtomicTextFile& second);
 
 // Writes all lines with CR LF, atomically.
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines);

@@ -201,6 +201,26 @@ TEST(Output, AFailedWriteKeepsTheEarlierPair) {
   }
 }
 
+// A run killed while it put the pair in place leaves the earlier data file kept aside and
+// temporary files; the next run puts its pair in place and leaves nothing else.
+TEST(Output, WhatAnInterruptedRunLeftIsCleanedUpByTheNext) {
+  for (bool dataFileThere : {true, false}) {
+    SCOPED_TRACE(dataFileThere ? "data file there" : "data file missing");
+    TempDir dir;
+    BuildExample22(dir.Path());
+    if (dataFileThere) dir.Write("proj.asc", "newer\r\n");
+    dir.Write("proj.asc.~old", "older\r\n");
+    dir.Write("proj.sps", "older\r\n");
+    dir.Write("proj.asc" + std::string(plat::AtomicTextFile::TemporarySuffix) + "a1B2c3", "cut");
+    dir.Write("proj.sps" + std::string(plat::AtomicTextFile::TemporarySuffix) + "x9Y8z7", "");
+    TestWindow w;
+    coding::WriteFinalOutput(w.window);
+    EXPECT_EQ(dir.Read("proj.asc"), Golden("example22.asc"));
+    EXPECT_EQ(dir.Read("proj.sps"), GoldenCommandFile("example22.sps", dir.Path()));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"proj.asc", "proj.sps"}));
+  }
+}
+
 TEST(Output, AMissingFolderGivesTheInputOutputErrorAndNoReport) {
   TempDir dir;
   BuildExample22(dir.Path() + "absent/");

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -130,15 +131,177 @@ TEST(TextFileWriting, FailedWriteLeavesTheOldFileAndReportsAnError) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"w.txt"});
 }
 
-TEST(TextFileWriting, FailedRenameIsAnErrorAndRemovesTheTemporaryFile) {
+TEST(TextFileWriting, AFolderIsNoFileToReplace) {
   TempDir dir;
   ASSERT_EQ(::mkdir(dir.File("target").c_str(), 0755), 0);
   dir.Write("target/keep", "k");
-  AtomicTextFile f(dir.File("target"));
-  f.WriteLine("x");
-  EXPECT_THROW(f.Commit(), IOError);
+  try {
+    AtomicTextFile f(dir.File("target"));
+    f.WriteLine("x");
+    f.Commit();
+    FAIL() << "no error";
+  } catch (const IOError& e) {
+    EXPECT_NE(std::string(e.what()).find("folder"), std::string::npos) << e.what();
+  }
   EXPECT_EQ(dir.Read("target/keep"), "k");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"target"});
 }
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(TextFileReplacing, KeepsThePermissionBits) {
+  TempDir dir;
+  for (mode_t mode : {0600, 0640, 0664, 0755, 0704, 0220}) {
+    dir.Write("w.txt", "old\r\n");
+    ASSERT_EQ(::chmod(dir.File("w.txt").c_str(), mode), 0);
+    WriteAllLines(dir.File("w.txt"), {"new"});
+    EXPECT_EQ(dir.Read("w.txt"), "new\r\n");
+    EXPECT_EQ(ModeOf(dir.File("w.txt")), mode) << std::oct << mode;
+  }
+  // A new file gets what the process's mask allows.
+  mode_t old = ::umask(027);
+  WriteAllLines(dir.File("fresh.txt"), {"x"});
+  ::umask(old);
+  EXPECT_EQ(ModeOf(dir.File("fresh.txt")), 0640u);
+}
+
+TEST(TextFileReplacing, ASymbolicLinkStaysALinkAndItsFileGetsTheContent) {
+  TempDir dir;
+  ASSERT_EQ(::mkdir(dir.File("real").c_str(), 0755), 0);
+  dir.Write("real/data.txt", "old\r\n");
+  ASSERT_EQ(::chmod(dir.File("real/data.txt").c_str(), 0640), 0);
+  struct Case {
+    const char* what;
+    std::string link, to;
+  } cases[] = {
+      {"absolute", "abs.txt", dir.File("real/data.txt")},
+      {"relative", "rel.txt", "real/data.txt"},
+      {"through a second link", "twice.txt", "rel.txt"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::symlink(c.to.c_str(), dir.File(c.link).c_str()), 0) << c.what;
+    WriteAllLines(dir.File(c.link), {c.what});
+    struct stat st;
+    ASSERT_EQ(::lstat(dir.File(c.link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.what;
+    EXPECT_EQ(dir.Read("real/data.txt"), std::string(c.what) + "\r\n") << c.what;
+    EXPECT_EQ(ModeOf(dir.File("real/data.txt")), 0640u) << c.what;
+  }
+  // A link to a file not there yet: the file is made where the link leads.
+  ASSERT_EQ(::symlink("real/new.txt", dir.File("dangling.txt").c_str()), 0);
+  WriteAllLines(dir.File("dangling.txt"), {"made"});
+  EXPECT_EQ(dir.Read("real/new.txt"), "made\r\n");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"abs.txt", "dangling.txt", "real", "rel.txt", "twice.txt"}));
+}
+
+// Tests run as root here, for whom the system grants every write: the rule goes by the bits.
+TEST(TextFileReplacing, AReadOnlyFileIsNotReplacedAndTheErrorSaysSo) {
+  TempDir dir;
+  for (mode_t mode : {0444, 0400, 0544, 0466}) {
+    dir.Write("r.txt", "old\r\n");
+    ASSERT_EQ(::chmod(dir.File("r.txt").c_str(), mode), 0);
+    try {
+      WriteAllLines(dir.File("r.txt"), {"new"});
+      ADD_FAILURE() << "no error for mode " << std::oct << mode;
+    } catch (const IOError& e) {
+      EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+      EXPECT_EQ(e.FileName(), dir.File("r.txt"));
+    }
+    EXPECT_EQ(dir.Read("r.txt"), "old\r\n");
+    EXPECT_EQ(ModeOf(dir.File("r.txt")), mode);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"r.txt"});
+    ::chmod(dir.File("r.txt").c_str(), 0644);
+  }
+  // Made read-only while the new content is being written: the commit refuses.
+  dir.Write("r.txt", "old\r\n");
+  {
+    AtomicTextFile f(dir.File("r.txt"));
+    f.WriteLine("new");
+    ASSERT_EQ(::chmod(dir.File("r.txt").c_str(), 0444), 0);
+    EXPECT_THROW(f.Commit(), IOError);
+  }
+  EXPECT_EQ(dir.Read("r.txt"), "old\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"r.txt"});
+}
+
+TEST(TextFileReplacing, TemporaryFilesOfAnInterruptedSaveGoWithTheNextSave) {
+  TempDir dir;
+  const std::string ours = std::string("w.txt") + std::string(AtomicTextFile::TemporarySuffix);
+  dir.Write("w.txt", "old\r\n");
+  dir.Write(ours + "Ab12Cd", "cut sh");
+  dir.Write(ours + "xyzXYZ", "");
+  // Not ours: another file's, a name of another length, another suffix.
+  const std::vector<std::string> others = {"v.txt" + std::string(AtomicTextFile::TemporarySuffix) + "Ab12Cd",
+                                           ours + "Ab12C", ours + "Ab12Cde", "w.txt.tmpAb12Cd", "w.txt~"};
+  for (const auto& name : others) dir.Write(name, "keep");
+  WriteAllLines(dir.File("w.txt"), {"new"});
+  EXPECT_EQ(dir.Read("w.txt"), "new\r\n");
+  std::vector<std::string> expected = others;
+  expected.push_back("w.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  for (const auto& name : others) EXPECT_EQ(dir.Read(name), "keep");
+}
+
+TEST(TextFileReplacing, AWriterStillAtWorkKeepsItsTemporaryFile) {
+  TempDir dir;
+  AtomicTextFile first(dir.File("w.txt"));
+  first.WriteLine("first");
+  WriteAllLines(dir.File("w.txt"), {"second"});  // its clean-up passes the live file over
+  EXPECT_EQ(dir.Read("w.txt"), "second\r\n");
+  first.Commit();
+  EXPECT_EQ(dir.Read("w.txt"), "first\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"w.txt"});
+}
+
+// Whatever an earlier pair replace left, a pair replace ends with the two new files alone.
+TEST(TextFilePair, BothFilesAreReplacedAndWhatAnInterruptedOneLeftGoes) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;
+  } cases[] = {
+      {"no earlier files", {}},
+      {"an earlier pair", {"p.asc", "p.sps"}},
+      {"the kept file beside the first", {"p.asc", "p.asc.~old", "p.sps"}},
+      {"the kept file alone", {"p.asc.~old", "p.sps"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    for (const auto& name : c.before) dir.Write(name, "old " + name + "\r\n");
+    AtomicTextFile a(dir.File("p.asc")), s(dir.File("p.sps"));
+    a.WriteLine("new a");
+    s.WriteLine("new s");
+    CommitPair(a, s);
+    EXPECT_EQ(dir.Read("p.asc"), "new a\r\n") << c.what;
+    EXPECT_EQ(dir.Read("p.sps"), "new s\r\n") << c.what;
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"p.asc", "p.sps"})) << c.what;
+  }
+}
+
+TEST(TextFilePair, WhenTheSecondCannotBePutInPlaceTheFirstGetsItsOldContentBack) {
+  TempDir dir;
+  ASSERT_EQ(::mkdir(dir.File("sub").c_str(), 0755), 0);
+  for (bool earlier : {true, false}) {
+    if (earlier) dir.Write("p.asc", "old a\r\n");
+    AtomicTextFile a(dir.File("p.asc")), s(dir.File("sub/p.sps"));
+    a.WriteLine("new a");
+    s.WriteLine("new s");
+    // The second file's folder goes, with its temporary file: its rename fails.
+    std::filesystem::remove_all(dir.File("sub"));
+    EXPECT_THROW(CommitPair(a, s), IOError);
+    if (earlier)
+      EXPECT_EQ(dir.Read("p.asc"), "old a\r\n");
+    else
+      EXPECT_FALSE(dir.Exists("p.asc"));
+    EXPECT_EQ(dir.Names(), earlier ? std::vector<std::string>{"p.asc"} : std::vector<std::string>{});
+    ::mkdir(dir.File("sub").c_str(), 0755);
+    std::filesystem::remove(dir.File("p.asc"));
+  }
+}
+
 
 TEST(TextFileWriting, CannotCreateInAMissingFolder) {
   TempDir dir;
