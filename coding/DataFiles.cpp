@@ -339,6 +339,15 @@ std::string DataName() { return DataFileName + DataFileExt; }
 
 std::string Num(int64_t n) { return plat::IntToStr(n); }
 
+// The working file's path, empty when there is none. A folder of that name is no missing
+// working file but a fault of its own.
+std::string ExistingWorkingFile() {
+  const std::string working = plat::ResolveExistingFile(WorkingPath());
+  if (plat::PathExists(working) && !plat::FileExists(working))
+    throw plat::IOError(working, "Cannot read the working file, it is a folder");
+  return plat::FileExists(working) ? working : std::string();
+}
+
 }  // namespace
 
 int64_t RequiredRecordLength() {
@@ -407,8 +416,9 @@ bool ReadInputData(CodingWindow& window) {
 
 bool ReadWorkingFile(bool& read, CodingWindow& window) {
   read = false;
-  if (!BackupWorkingFile()) return true;
-  plat::TextReader in(plat::ResolveExistingFile(WorkingPath()));
+  const std::string working = ExistingWorkingFile();
+  if (working.empty()) return true;
+  plat::TextReader in(working);
   std::string w;
   // Each distinct stored code is looked up once: the answer it gives, or none (-1).
   std::vector<TZawod> answers;
@@ -472,13 +482,16 @@ bool ReadWorkingFile(bool& read, CodingWindow& window) {
     }
   }
   in.Close();
+  // Only a working file that fits the data replaces the backup: a damaged one must not take
+  // the place of the good copy that the backup may be.
+  BackupWorkingFile();
   read = true;
   return true;
 }
 
 bool BackupWorkingFile() {
-  const std::string working = plat::ResolveExistingFile(WorkingPath());
-  if (!plat::FileExists(working)) return false;
+  const std::string working = ExistingWorkingFile();
+  if (working.empty()) return false;
   plat::TextReader in(working);
   plat::AtomicTextFile out(plat::ResolveExistingFile(ProjectDir + DataFileName + std::string(ExtWorkingBackup)));
   std::string line;

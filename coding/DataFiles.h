@@ -170,8 +170,10 @@ int64_t RequiredRecordLength();
 // working file over it, counts, fills the respondent chooser and reports. False (after a
 // message box) when the data do not fit. Throws plat::IOError when a file cannot be read.
 bool ReadInputData(CodingWindow& window);
-// Backs up and lays the working file over Respondents; read becomes true only when a working
-// file was read to its end. False (after a message box) when it does not fit the data.
+// Lays the working file over Respondents, then backs it up; read becomes true only when a
+// working file was read to its end. False (after a message box) when it does not fit the data,
+// and then the backup stays as it was. A folder in the working file's place is an
+// input/output error.
 bool ReadWorkingFile(bool& read, CodingWindow& window);
 // Copies the working file to its backup (".~zd"), replacing the backup atomically. False when
 // there is no working file.

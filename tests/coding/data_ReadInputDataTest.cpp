@@ -1,6 +1,7 @@
 // The survey data in memory and the working file: the filter and field rules, the counters
 // and report, the working-file overlay with its faults, the backup and the save round trip.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -285,9 +286,11 @@ TEST_F(DataTest, WorkingFileFaults) {
       {{"0001 12 "},
        prefix + " a symbol \" 12 \" has been found, which does not exist in classification QVR-2009" + Breaks},
   };
+  const std::string backup = CrLf({"0001    ", "0002    ", "0003    ", "0004    ", "0005    "});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     data_test::WriteData(dir, Records);
+    dir.Write("DATA.~zd", backup);
     dir.Write("DATA.zda", CrLf(c.lines));
     w.dialogs.ExpectBox(plat::MsgAnswer::Ok, c.message);
     w.sink.ReportLines.clear();
@@ -295,9 +298,51 @@ TEST_F(DataTest, WorkingFileFaults) {
     EXPECT_FALSE(WorkingFileRead);
     EXPECT_TRUE(w.sink.ReportLines.empty());
     EXPECT_TRUE(w.chooser.entries.empty());
-    EXPECT_EQ(dir.Read("DATA.~zd"), CrLf(c.lines));
+    EXPECT_EQ(dir.Read("DATA.~zd"), backup);  // a working file that does not fit is no backup
   }
   EXPECT_TRUE(w.dialogs.Done());
+}
+
+TEST_F(DataTest, ADamagedWorkingFileNeverReplacesAGoodBackup) {
+  const std::string good = CrLf({"00011234    ", "0002    1000", "0003        ", "0004        ", "0005        "});
+  struct Case {
+    const char* what;
+    std::string working;
+  } cases[] = {
+      {"empty", ""},
+      {"cut short after a line", good.substr(0, 14)},
+      {"cut short inside a line", good.substr(0, 33)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data_test::WriteData(dir, Records);
+    dir.Write("DATA.~zd", good);
+    dir.Write("DATA.zda", c.working);
+    w.dialogs.ExpectBox(plat::MsgAnswer::Ok);
+    EXPECT_FALSE(ReadInputData(w.window));
+    EXPECT_EQ(dir.Read("DATA.~zd"), good);
+    EXPECT_EQ(dir.Read("DATA.zda"), c.working);
+  }
+  // The good copy put back reads, and is backed up again.
+  dir.Write("DATA.zda", good);
+  EXPECT_TRUE(ReadInputData(w.window));
+  EXPECT_EQ(dir.Read("DATA.~zd"), good);
+  EXPECT_TRUE(w.dialogs.Done());
+}
+
+TEST_F(DataTest, AWorkingFileThatIsAFolderIsAnErrorThatSaysSo) {
+  data_test::WriteData(dir, Records);
+  ASSERT_EQ(::mkdir(dir.File("DATA.zda").c_str(), 0755), 0);
+  try {
+    ReadInputData(w.window);
+    ADD_FAILURE() << "no error";
+  } catch (const plat::IOError& e) {
+    EXPECT_NE(std::string(e.what()).find("working file, it is a folder"), std::string::npos) << e.what();
+    EXPECT_EQ(e.FileName(), dir.File("DATA.zda"));
+  }
+  EXPECT_FALSE(WorkingFileRead);
+  EXPECT_FALSE(dir.Exists("DATA.~zd"));
+  EXPECT_TRUE(w.chooser.entries.empty());
 }
 
 TEST_F(DataTest, RespondentIdsCompareExactlyWithLetterCase) {
@@ -350,8 +395,9 @@ TEST_F(DataTest, SaveRoundTripGivesEveryAnswerTheSameCodeLabelAndApplicability) 
 
 TEST_F(DataTest, FailedSaveKeepsTheFlagsTheReportAndThePreviousFiles) {
   data_test::WriteData(dir, Records);
+  dir.Write("DATA.~zd", CrLf({"00011234    "}));
   dir.Write("DATA.zda", CrLf({"00011234    "}));
-  w.dialogs.ExpectBox(plat::MsgAnswer::Ok);  // too few lines; the backup is made all the same
+  w.dialogs.ExpectBox(plat::MsgAnswer::Ok);  // too few lines
   EXPECT_FALSE(ReadInputData(w.window));
   // Make the working file unreplaceable: a folder stands in its place.
   ASSERT_EQ(std::remove(dir.File("DATA.zda").c_str()), 0);
@@ -376,11 +422,12 @@ TEST_F(DataTest, FailedSaveKeepsTheFlagsTheReportAndThePreviousFiles) {
 
 TEST_F(DataTest, FailedBackupLeavesTheWorkingFileAlone) {
   data_test::WriteData(dir, Records);
-  dir.Write("DATA.zda", CrLf({"00011234    "}));
+  const std::string working = CrLf({"00011234", "0002", "0003", "0004", "0005"});
+  dir.Write("DATA.zda", working);
   std::string folder = "mkdir '" + dir.File("DATA.~zd") + "'";
   ASSERT_EQ(std::system(folder.c_str()), 0);
   EXPECT_THROW(ReadInputData(w.window), plat::IOError);
-  EXPECT_EQ(dir.Read("DATA.zda"), CrLf({"00011234    "}));
+  EXPECT_EQ(dir.Read("DATA.zda"), working);
 }
 
 TEST_F(DataTest, CountCasesWorksFromTheAnswers) {
