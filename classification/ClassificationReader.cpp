@@ -1,5 +1,6 @@
 #include "classification/ClassificationReader.h"
 
+#include <exception>
 #include <memory>
 
 #include "classification/ClassificationModel.h"
@@ -132,12 +133,16 @@ void Reject(const std::string& fileName, IndexWindow& window, plat::IDialogs& di
   const std::string listing = BaseName + ".i" + common::ZeroPadLeft(plat::IntToStr(Version), 2);
   const std::string heading =
       "Errors detected during opening the classification file '" + FileNameOnly(fileName) + "'";
-  {
+  // A listing that cannot be written is reported only once the errors are on the error page.
+  std::exception_ptr listingFailed;
+  try {
     plat::AtomicTextFile f(listing);
     f.WriteLine(heading);
     f.WriteLine("");
     for (const auto& e : ClassificationErrors) f.WriteLine(e);
     f.Commit();
+  } catch (const plat::IOError&) {
+    listingFailed = std::current_exception();
   }
   window.ShowPanel(Panel::Panel1);
   window.ShowPanel(Panel::PageControl1);
@@ -146,8 +151,13 @@ void Reject(const std::string& fileName, IndexWindow& window, plat::IDialogs& di
   window.SetTabVisible(Tab::TabSheet3, true);
   window.ClearErrorPage();
   window.AppendErrorLine(heading);
-  window.AppendErrorLine("(the errors were also listed into '" + FileNameOnly(listing) + "' file)");
+  if (!listingFailed)
+    window.AppendErrorLine("(the errors were also listed into '" + FileNameOnly(listing) + "' file)");
   for (const auto& e : ClassificationErrors) window.AppendErrorLine(e);
+  if (listingFailed) {
+    window.ActivateTab(Tab::TabSheet3);
+    std::rethrow_exception(listingFailed);
+  }
   dialogs.ShowMessage("Some errors were found during opening the classification file '" + fileName +
                       "'" + " Correct the errors and open the classification file once again.");
   window.ActivateTab(Tab::TabSheet3);

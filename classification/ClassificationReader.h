@@ -20,7 +20,8 @@ void AddClassificationError(const std::string& entry);
 // Reads and checks the file into the model. On faults writes the error listing BaseName +
 // ".i" + the version, shows the errors on the error page and in a message box and returns
 // false; otherwise completes the display texts, opens the working panels and returns true.
-// Input/output errors propagate as plat::IOError, the window unchanged.
+// Input/output errors propagate as plat::IOError: from reading the file with the window
+// unchanged, from writing the listing once the errors are on the error page.
 bool ReadClassification(const std::string& fileName, IndexWindow& window, plat::IDialogs& dialogs);
 
 // The reading and checking alone, of the bytes of a file: fills the model and

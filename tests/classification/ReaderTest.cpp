@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -369,12 +370,33 @@ TEST(ReadClassification, EmptyFile) {
   EXPECT_EQ(listing.size(), 2 + ClassificationErrors.size());
 }
 
-TEST(ReadClassification, ListingThatCannotBeWrittenLeavesTheWindowAlone) {
-  Read r("#c=1234\r\n");
-  BaseName = r.dir.File("no such folder/klas");
-  EXPECT_THROW(ReadClassification(r.file, r.window, r.dialogs), plat::IOError);
-  EXPECT_TRUE(r.window.calls.empty());
-  EXPECT_TRUE(r.dialogs.Boxes().empty());
+TEST(ReadClassification, ErrorsReachTheErrorPageBeforeAListingThatCannotBeWrittenIsReported) {
+  struct Case {
+    const char* what;
+    std::function<void(Read&)> prepare;
+  } cases[] = {
+      {"a missing folder", [](Read& r) { BaseName = r.dir.File("no such folder/klas"); }},
+      {"a read-only listing",
+       [](Read& r) {
+         r.dir.Write("klas.i07", "earlier listing\r\n");
+         ASSERT_EQ(::chmod(r.dir.File("klas.i07").c_str(), 0444), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Read r("#c=1234\r\n");
+    c.prepare(r);
+    EXPECT_THROW(ReadClassification(r.file, r.window, r.dialogs), plat::IOError);
+    const std::string heading = "Errors detected during opening the classification file 'klas.z07'";
+    EXPECT_EQ(r.window.errorPage, Join({{heading}, ClassificationErrors}));
+    EXPECT_EQ(r.window.calls,
+              (Lines{"Show Panel1", "Show PageControl1", "HideTab TabSheet1", "HideTab TabSheet2",
+                     "ShowTab TabSheet3", "ClearErrorPage", "Activate TabSheet3"}));
+    EXPECT_TRUE(r.dialogs.Boxes().empty());  // the failed write is the one message
+    if (r.dir.Exists("klas.i07")) {
+      EXPECT_EQ(r.dir.Read("klas.i07"), "earlier listing\r\n");
+    }
+  }
 }
 
 TEST(ReadClassification, MissingFileIsAnInputOutputError) {
