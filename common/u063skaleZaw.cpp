@@ -167,7 +167,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
   // 0-based positions: a is the current line's start, k the position examined. The prefix
   // counts as 3 columns on the first line.
   size_t a = 0, k = 1;
-  size_t forcedEnd = std::string::npos;  // see the last resort below
+  size_t forcedEnd = std::string::npos;  // a line that ends at a "#" of its own, next
   auto column = [&](size_t pos) { return a == 0 ? pos + 4 : pos - a + 1; };
   auto emit = [&](size_t end) {  // writes S[a..end]
     std::string line = std::string(S.substr(a, end - a + 1));
@@ -193,27 +193,20 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
           break;
         }
       if (end + 1 < n && tagAt.At(end + 1)) {
-        // Break elsewhere: an earlier break character, else inside a word, so that the next
-        // line starts with something that is no tag.
+        // The next line would start like a tag line. An earlier break character serves,
+        // when one leaves no tag at the start of the line after it; otherwise the "#" ends
+        // a line, which changes no word, "#" being a separator of words and key words: this
+        // line when the "#" still fits it, else a line of its own.
         size_t better = std::string::npos;
         for (size_t b = end; b-- > a;)
           if (IsBreakChar(S[b]) && !tagAt.At(b + 1)) {
             better = b;
             break;
           }
-        if (better == std::string::npos)
-          for (size_t c = k + 1; c-- > a;)
-            if (!tagAt.At(c + 1)) {
-              better = c;
-              break;
-            }
-        if (better == std::string::npos) {
-          // Only blanks or control characters lie between here and the "#": whatever the
-          // cut, the next line would start with the tag, so that line ends at the "#" alone.
-          better = k;
-          forcedEnd = tagAt.Visible(k + 1);
-        }
-        end = better;
+        const size_t hash = tagAt.Visible(end + 1);
+        if (better == std::string::npos && column(hash) <= 81) better = hash;
+        if (better == std::string::npos) forcedEnd = hash;
+        else end = better;
       }
       emit(end);
       if (end + 1 >= n) return;

@@ -89,7 +89,9 @@ std::string CompactTimeStamp(plat::TDateTime T);
 // The lines of one field of a category record: "#" + Tag + "=" and the beginning of the trimmed
 // Text, then text lines, broken after ";" and at blanks, commas and full stops so that a line
 // keeps within 80 columns where the text allows it. No text line begins with "#" and one of
-// C, N, S, D (either case), which a reader would take for a category or field line.
+// C, N, S, D (either case), which a reader would take for a category or field line: such a
+// "#" ends a line instead, which changes no word ("#" separates words). A word is cut only
+// where no break character lets a line end within 81 columns.
 // The lines are appended to Lines.
 void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<std::string>& Lines);
 // Writes those lines to F. Input/output errors propagate as plat::IOError.

@@ -109,8 +109,8 @@ TEST(TaggedField, NoTextLineLooksLikeATag) {
       {"the length cut takes an earlier break character",
        a60 + " " + Rep('b', 10) + " #D" + Rep('e', 20),
        {"#d=" + a60, Rep('b', 10) + " #D" + Rep('e', 20)}},
-      {"without one it cuts inside a word", Rep('a', 72) + " #c" + Rep('x', 20),
-       {"#d=" + Rep('a', 72) + " #c" + Rep('x', 3), Rep('x', 17)}},
+      {"without one the '#' ends the line", Rep('a', 72) + " #c" + Rep('x', 20),
+       {"#d=" + Rep('a', 72) + " #", "c" + Rep('x', 20)}},
       {"only blanks before the tag: the '#' stands alone", "a" + Rep(' ', 100) + "#Cxyz",
        {"#d=a", "#", "Cxyz"}},
   };
@@ -119,6 +119,55 @@ TEST(TaggedField, NoTextLineLooksLikeATag) {
     EXPECT_EQ(lines, c.lines) << c.what;
     std::string value;
     EXPECT_TRUE(ReadBack(lines, value)) << c.what;
+  }
+}
+
+// The words of a text as both readers split them: at blanks (and the control characters that
+// trimming takes at a line's end) and at the punctuation characters, "#" among them.
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : PunctuationToSpaces(text)) {
+    if (static_cast<unsigned char>(c) > 32) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+// A run of characters without blank, comma or full stop that a line cannot hold is cut,
+// wherever it stands; no other run is.
+bool HasUnbreakableRun(const std::string& text) {
+  size_t run = 0;
+  for (char c : text) {
+    run = c == ' ' || c == ',' || c == '.' ? 0 : run + 1;
+    if (run > 77) return true;
+  }
+  return false;
+}
+
+TEST(TaggedField, NeverCutsInsideAWordWhereABreakExists) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"a key word before blanks and a tag", "[stol]" + Rep(' ', 80) + "#sx", {"#d=[stol]", "#", "sx"}},
+      {"a marked word before a tag that the line cannot hold", "[kucharz]" + Rep('b', 64) + " #Dzupy",
+       {"#d=[kucharz]" + Rep('b', 64) + " #", "Dzupy"}},
+      {"an earlier blank before a tag", "[a] [b] " + Rep('c', 68) + " #Nx [d]",
+       {"#d=[a] [b]", Rep('c', 68) + " #Nx [d]"}},
+  };
+  for (const Case& c : cases) {
+    Lines lines = Field(c.text);
+    EXPECT_EQ(lines, c.lines) << c.what;
+    std::string value;
+    ASSERT_TRUE(ReadBack(lines, value)) << c.what;
+    EXPECT_EQ(WordsOf(value), WordsOf(c.text)) << c.what;
   }
 }
 
@@ -178,6 +227,9 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
     std::string value;
     ASSERT_TRUE(ReadBack(lines, value)) << s;
     ASSERT_EQ(visible(value), visible(s)) << s;
+    if (!HasUnbreakableRun(s)) {
+      ASSERT_EQ(WordsOf(value), WordsOf(s)) << s;
+    }
   }
 }
 
