@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "classification/IndexWindow.h"
+#include "common/ClassificationFormat.h"
 #include "platform/AnsiString.h"
 #include "platform/TextFile.h"
 
@@ -189,6 +190,7 @@ int WordIndexList::IndexOf(const common::TWordKey& key) const {
 // ---- TKatZaw ----
 
 void TKatZaw::SplitDescription() {
+  common::TidyFieldValue(Description);
   if (!IsLowest) return;
   std::string t = common::PunctuationToSpaces(Description);
   size_t n = 0;

@@ -80,7 +80,9 @@ class TKatZaw {
   WordList Words;           // distinct lower-case words of Description, brackets kept
   WordList KeyWords;        // the bracketed stems, such as [stol]
 
-  // Words from Description; only lowest-level categories have words.
+  // Words from Description; only lowest-level categories have words. Description first loses
+  // from its start what its field line cannot hold (common::TidyFieldValue), so that after any
+  // change (an edit, a key word removed) it is written and read back the same.
   void SplitDescription();
   // KeyWords from Words; badWord is the first word whose brackets break the pattern.
   void CheckKeyWords(std::string& badWord);

@@ -181,6 +181,14 @@ bool ReadClassificationText(std::string_view data) {
   Reader r;
   plat::ForEachLine(data, [&r](std::string_view line) { r.Line(line); });
 
+  // What a field line cannot hold at the value's start goes before anything is checked, so
+  // that a file accepted here is written and read back the same.
+  for (const auto& e : Categories) {
+    common::TidyFieldValue(e.object->Name);
+    common::TidyFieldValue(e.object->ShortLabel);
+    common::TidyFieldValue(e.object->Description);
+  }
+
   // Hierarchy and the standard categories.
   TKatZaw* missing = nullptr;
   TKatZaw* notApplicable = nullptr;

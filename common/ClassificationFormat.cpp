@@ -67,4 +67,10 @@ bool RemoveHiddenParts(std::string& Text) {
   }
 }
 
+void TidyFieldValue(std::string& Value) {
+  size_t p = 0;
+  while (p < Value.size() && (static_cast<unsigned char>(Value[p]) <= 32 || Value[p] == '=')) ++p;
+  Value.erase(0, p);
+}
+
 }  // namespace common

@@ -79,4 +79,9 @@ bool ForEachMarkedText(std::string_view Description, F&& f) {
 // when the braces do not pair up so; Text then holds what was left at that point.
 bool RemoveHiddenParts(std::string& Text);
 
+// Takes from the start of a field's value what its field line cannot hold there: characters 0
+// to 32 and "=", which a reader passes over or trims. A value so kept is written and read back
+// the same.
+void TidyFieldValue(std::string& Value);
+
 }  // namespace common

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,42 @@ TEST(RemoveKeyWord, TakesOffBracketsAndTheBracedAddition) {
     EXPECT_EQ(c.RemoveKeyWord(tc.word), tc.result) << tc.description;
     EXPECT_EQ(c.Description, tc.after) << tc.description;
   }
+}
+
+// A description's field line cannot begin its value with a blank, a control character or "=":
+// whatever changes the description leaves none there, so that it reads back as it is.
+TEST(Descriptions, KeepNoLeadingBlankOrEqualsSignAfterAChange) {
+  struct Case {
+    const char* what;
+    std::string description;
+    std::function<void(TKatZaw&)> change;
+    std::string after;
+  } cases[] = {
+      {"a key word removed", "{[a]}=b", [](TKatZaw& c) { EXPECT_TRUE(c.RemoveKeyWord("a")); }, "b"},
+      {"a key word removed before blanks", "{[a]} = =b c", [](TKatZaw& c) { c.RemoveKeyWord("a"); },
+       "b c"},
+      {"an edit", "x", [](TKatZaw& c) { c.Description = "\t= =[kucharz]"; c.SplitDescription(); },
+       "[kucharz]"},
+      {"a key word added to nothing", "x",
+       [](TKatZaw& c) {
+         c.Description.clear();
+         c.AddKeyWord("kucharz");
+       },
+       "{[kucharz]}"},
+  };
+  for (const Case& c : cases) {
+    TKatZaw k = Lowest(c.description);
+    c.change(k);
+    EXPECT_EQ(k.Description, c.after) << c.what;
+    TKatZaw fresh = Lowest(k.Description);
+    EXPECT_EQ(All(k.Words), All(fresh.Words)) << c.what;
+  }
+  // A group category keeps no words, but its text is tidied all the same.
+  TKatZaw group("1200");
+  group.IsLowest = false;
+  group.Description = "==x";
+  group.SplitDescription();
+  EXPECT_EQ(group.Description, "x");
 }
 
 TEST(RemoveKeyWord, AfterABracedAdditionOneBlankRemains) {

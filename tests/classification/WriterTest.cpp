@@ -51,6 +51,16 @@ bool ReadBack(const TempDir& dir, const std::string& name, ScriptedDialogs& d) {
   return ReadClassification(dir.File(name), w, d);
 }
 
+// Writes lines as version 7 and reads it.
+bool ReadVersion7(const TempDir& dir, const Lines& lines) {
+  dir.Write("klas.z07", CrLf(lines));
+  FakeIndexWindow w;
+  ScriptedDialogs d;
+  BaseName = dir.File("klas");
+  Version = 7;
+  return ReadClassification(dir.File("klas.z07"), w, d);
+}
+
 }  // namespace
 
 TEST(WriteClassification, RecordsInTheWrittenForm) {
@@ -98,12 +108,7 @@ TEST(WriteClassification, RoundTripKeepsEveryRecord) {
   for (auto& l : lines)
     if (l == "#n=Category 6152") l = "#n=" + longText;
   TempDir dir;
-  dir.Write("klas.z07", CrLf(lines));
-  FakeIndexWindow w;
-  ScriptedDialogs d;
-  BaseName = dir.File("klas");
-  Version = 7;
-  ASSERT_TRUE(ReadClassification(dir.File("klas.z07"), w, d));
+  ASSERT_TRUE(ReadVersion7(dir, lines));
   Categories.Objects(Categories.IndexOf("1000"))->ShortLabel = "Grupa 1000";
   // Without a name the record has no name line, and the file still reads back.
   Categories.Objects(Categories.IndexOf("9991"))->Name.clear();
@@ -131,6 +136,37 @@ TEST(WriteClassification, RoundTripKeepsEveryRecord) {
   EXPECT_EQ(Categories.Objects(Categories.IndexOf("4133"))->Description, longText);
   EXPECT_EQ(Write(dir, "klas.z09"), first);
   for (const auto& line : plat::ReadAllLines(dir.File("klas.z08"))) EXPECT_LE(line.size(), 81u);
+}
+
+// A value that a field line cannot start is read without what it cannot start with, so that
+// the file written from it reads back the same: "#n=" followed by "=x" would read back as x,
+// and a name of "=" alone as an empty name line, which a read refuses.
+TEST(WriteClassification, ValuesReadWithALeadingEqualsSignReadBackTheSame) {
+  Lines lines = classification_testing::ValidClassification();
+  auto replace = [&lines](const std::string& from, const std::string& to) {
+    for (auto& l : lines)
+      if (l == from) l = to;
+  };
+  replace("#n=Category 1000", "#n=\t=Managers");
+  replace("#n=Category 1100", "#n=\t=");
+  replace("#n=Category 1110", "#n=\x01 = =Legislators");
+  replace("#d=opis 4133", "#d=\t= =[magazynier] skladu");
+  TempDir dir;
+  ASSERT_TRUE(ReadVersion7(dir, lines));
+  auto fields = [] {
+    std::vector<std::string> v;
+    for (const char* code : {"1000", "1100", "1110", "4133"}) {
+      const TKatZaw& c = *Categories.Objects(Categories.IndexOf(code));
+      v.push_back(c.Name + "|" + c.Description);
+    }
+    return v;
+  };
+  const std::vector<std::string> read = {"Managers|", "|", "Legislators|", "Category 4133|[magazynier] skladu"};
+  EXPECT_EQ(fields(), read);
+  Write(dir);
+  ScriptedDialogs d2;
+  ASSERT_TRUE(ReadBack(dir, "klas.z08", d2)) << (ClassificationErrors.empty() ? "" : ClassificationErrors[1]);
+  EXPECT_EQ(fields(), read);
 }
 
 TEST(WriteClassification, HeaderGainsOneEmptyLineOnceAndShortLabelRules) {
