@@ -185,10 +185,8 @@ void Goal(const char* what, double value, double goal, const char* unit = "") {
 void BenchClassification(Fakes& f, int runs) {
   std::printf("Classification (%ld bytes)\n", FileSize(g_folder + "classification.z00"));
   double t = TimeCall(std::max(runs, 5), [&] { OpenClassification(f); });
-  size_t refs = 0;
-  for (const auto& e : coding::KeyWordIndex) refs += e.object->Refs.size();
   std::printf("  %d categories, %d keys, %zu key references\n", coding::Categories.Count(),
-              coding::KeyWordIndex.Count(), refs);
+              coding::KeyWordIndex.Count(), coding::KeyWordIndex.RefCount());
   Goal("ReadClassificationFile with the KeyWordIndex, median", t, 1.0, " s");
 }
 

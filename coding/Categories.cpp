@@ -10,8 +10,7 @@
 namespace coding {
 
 plat::SortedStringList<TKat> Categories;
-plat::SortedStringList<TKatKlucz> KeyWordIndex;
-size_t LongestKeyLength = 0;
+TKeyWordIndex KeyWordIndex;
 std::vector<TIndeks> PreSelected;
 
 TKat::TKat(std::string code) : Code(std::move(code)) {
@@ -26,24 +25,85 @@ TKat::TKat(std::string code) : Code(std::move(code)) {
   DisplayText = std::string(2 * static_cast<size_t>(Level - 1), ' ') + Code;
 }
 
+// ---- Key-word index ----
+
+size_t TKeyWordIndex::Common(std::string_view a, std::string_view b) {
+  size_t n = std::min(a.size(), b.size());
+  return static_cast<size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first -
+                             a.begin());
+}
+
+std::optional<TKatKlucz> TKeyWordIndex::Find(std::string_view key) const {
+  if (key.size() < 3) return std::nullopt;
+  // The words that begin with key lie side by side.
+  auto first = std::partition_point(words_.begin(), words_.end(), [&](const Word& w) {
+    return std::string_view(text_).substr(w.offset, std::min(w.length, key.size())) < key;
+  });
+  auto last = std::partition_point(first, words_.end(), [&](const Word& w) {
+    return w.length >= key.size() && std::string_view(text_).substr(w.offset, key.size()) == key;
+  });
+  if (first == last) return std::nullopt;
+  const size_t i = static_cast<size_t>(first - words_.begin()), j = static_cast<size_t>(last - words_.begin());
+  return TKatKlucz{WordText(i).substr(0, key.size()),
+                   std::span<const TIndeks>(refs_.data() + refStarts_[i], refStarts_[j] - refStarts_[i])};
+}
+
+std::optional<TKatKlucz> TKeyWordIndex::FindShortened(std::string_view word) const {
+  // The longest beginning of word that begins some word of the index begins one of the two
+  // words between which word would stand.
+  auto at = std::partition_point(words_.begin(), words_.end(), [&](const Word& w) {
+    return std::string_view(text_).substr(w.offset, w.length) < word;
+  });
+  size_t common = 0;
+  if (at != words_.end()) common = Common(word, WordText(static_cast<size_t>(at - words_.begin())));
+  if (at != words_.begin()) common = std::max(common, Common(word, WordText(static_cast<size_t>(at - words_.begin()) - 1)));
+  return Find(word.substr(0, common));
+}
+
+size_t TKeyWordIndex::AddText(std::string_view text) {
+  size_t offset = text_.size();
+  text_.append(text);
+  return offset;
+}
+
+void TKeyWordIndex::AddWord(size_t offset, size_t length, int32_t categoryIndex) {
+  if (length >= 3) met_.push_back({offset, length, categoryIndex});
+}
+
+void TKeyWordIndex::Build() {
+  auto text = [this](const Met& m) { return std::string_view(text_).substr(m.offset, m.length); };
+  // Of the same word, the references keep the order met.
+  std::stable_sort(met_.begin(), met_.end(), [&](const Met& a, const Met& b) { return text(a) < text(b); });
+  words_.clear();
+  refStarts_.clear();
+  refs_.clear();
+  refs_.reserve(met_.size());
+  keyCount_ = refCount_ = 0;
+  std::string_view previous;
+  for (const Met& m : met_) {
+    std::string_view w = text(m);
+    if (words_.empty() || w != previous) {
+      // Its keys are its beginnings from 3 characters on that no word before it has.
+      const size_t shared = words_.empty() ? 0 : Common(previous, w);
+      keyCount_ += w.size() - std::min(w.size(), std::max<size_t>(shared, 2));
+      words_.push_back({m.offset, m.length});
+      refStarts_.push_back(refs_.size());
+      previous = w;
+    }
+    refs_.emplace_back(m.category);
+    refCount_ += w.size() - 2;
+  }
+  refStarts_.push_back(refs_.size());
+  met_.clear();
+  met_.shrink_to_fit();
+}
+
 namespace {
 
 // Positions of the categories whose search flags the last search may have set, ascending.
 std::vector<int32_t> flagged;
 
-// The key for word, shortening it by its last character while it is no key and longer than
-// 3 characters; null when none is found. The shortenings longer than every key are skipped.
-const TKatKlucz* FindKey(std::string word) {
-  if (word.empty()) return nullptr;
-  if (LongestKeyLength > 0 && word.size() > LongestKeyLength)
-    word.resize(std::max<size_t>(LongestKeyLength, 3));
-  for (;;) {
-    int i;
-    if (KeyWordIndex.Find(word, i)) return KeyWordIndex.Objects(i);
-    if (word.size() <= 3) return nullptr;
-    word.pop_back();
-  }
-}
+std::optional<TKatKlucz> FindKey(const std::string& word) { return KeyWordIndex.FindShortened(word); }
 
 }  // namespace
 
@@ -58,8 +118,8 @@ void SearchKeyWords(const std::string& query, CategoryWindow& window) {
   }
   if (w1.empty() && w2.empty()) return;
 
-  const TKatKlucz* key1 = FindKey(w1);
-  const TKatKlucz* key2 = FindKey(w2);
+  const std::optional<TKatKlucz> key1 = FindKey(w1);
+  const std::optional<TKatKlucz> key2 = FindKey(w2);
   if (!key1 && !key2) return;
 
   // Only categories reached through a key can carry a flag, so the flags of the last search

@@ -28,70 +28,6 @@ namespace {
 using common::TLineKind;
 using plat::IntToStr;
 
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-// Collects every key met, in the order met, and turns them into the sorted index once at
-// the end: one collation key per distinct text and a single sort, instead of a sorted
-// insertion per occurrence.
-class KeyIndexBuilder {
- public:
-  void Add(std::string_view key, int32_t category) {
-    auto it = ids_.find(key);
-    uint32_t id;
-    if (it == ids_.end()) {
-      id = static_cast<uint32_t>(texts_.size());
-      texts_.emplace_back(key);
-      ids_.emplace(texts_.back(), id);
-    } else {
-      id = it->second;
-    }
-    hits_.emplace_back(id, category);
-  }
-
-  plat::SortedStringList<TKatKlucz> Build() {
-    const size_t n = texts_.size();
-    std::vector<std::string> collation(n);
-    for (size_t i = 0; i < n; ++i) collation[i] = plat::CollationKey(texts_[i]);
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    // Of texts that collate alike, the one met first names the key, as a look-up before
-    // each insertion would have kept it.
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      int c = collation[a].compare(collation[b]);
-      return c != 0 ? c < 0 : a < b;
-    });
-    std::vector<uint32_t> group(n);
-    std::vector<std::unique_ptr<TKatKlucz>> keys;
-    for (size_t k = 0; k < n; ++k) {
-      uint32_t id = order[k];
-      if (keys.empty() || collation[id] != collation[order[k - 1]])
-        keys.push_back(std::make_unique<TKatKlucz>(texts_[id]));
-      group[id] = static_cast<uint32_t>(keys.size() - 1);
-    }
-    std::vector<size_t> counts(keys.size());
-    for (const auto& hit : hits_) ++counts[group[hit.first]];
-    for (size_t g = 0; g < keys.size(); ++g) keys[g]->Refs.reserve(counts[g]);
-    for (const auto& hit : hits_) keys[group[hit.first]]->Refs.emplace_back(hit.second);
-
-    plat::SortedStringList<TKatKlucz> index;
-    index.Reserve(keys.size());
-    for (auto& key : keys) {
-      std::string text = key->Key;
-      index.Append(text, std::move(key));
-    }
-    index.Sort();  // already in order; keeps the list's own invariant explicit
-    return index;
-  }
-
- private:
-  std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> ids_;
-  std::vector<std::string> texts_;
-  std::vector<std::pair<uint32_t, int32_t>> hits_;
-};
-
 class ClassificationReader {
  public:
   void ReadLine(std::string_view raw);
@@ -104,7 +40,7 @@ class ClassificationReader {
   void CategoryLine();
   void FieldLine(TLineKind kind);
   void TextLine();
-  void TakeKeyWords(int32_t index, TKat& kat, KeyIndexBuilder& keys);
+  void TakeKeyWords(int32_t index, TKat& kat);
   void CleanDescription(TKat& kat);
 
   int32_t n_ = 0;
@@ -209,12 +145,17 @@ void ClassificationReader::TextLine() {
   *openField_ += line_;
 }
 
-void ClassificationReader::TakeKeyWords(int32_t index, TKat& kat, KeyIndexBuilder& keys) {
-  bool paired = common::ForEachMarkedText(kat.Description, [&](std::string_view marked) {
-    std::string word = plat::AnsiUpperCase(marked);
-    for (size_t len = word.size(); len >= 3; --len)
-      keys.Add(std::string_view(word).substr(0, len), index);
-  });
+// Each key word is a part of the description's marked text, which the index holds once for
+// them all (as the parts of one word nested in brackets overlap).
+void ClassificationReader::TakeKeyWords(int32_t index, TKat& kat) {
+  std::string text;
+  std::vector<std::pair<size_t, size_t>> parts;
+  const bool paired = common::MarkedParts(kat.Description, text, parts);
+  if (!parts.empty()) {
+    for (char& c : text) c = plat::AnsiUpperChar(c);
+    const size_t base = KeyWordIndex.AddText(text);
+    for (auto [start, length] : parts) KeyWordIndex.AddWord(base + start, length, index);
+  }
   if (!paired)
     EndFault("*** Error in category " + kat.Code +
              ": square brackets [ ] in category description do not follow the required patterns");
@@ -291,23 +232,20 @@ void ClassificationReader::CheckAfterEnd() {
       EndFault("*** Definition of a basic QVR-2009 category " + row->Code + " is missing");
   }
 
-  KeyIndexBuilder keys;
   for (int i = 0; i < count; ++i) {
-    if (!kat(i).Description.empty()) TakeKeyWords(i, kat(i), keys);
+    if (!kat(i).Description.empty()) TakeKeyWords(i, kat(i));
   }
   for (int i = 0; i < count; ++i) {
     if (!kat(i).Description.empty()) CleanDescription(kat(i));
   }
+  // A code's beginnings of 3 characters up to the code width are keys: the code is a word.
   if (CodeWidth >= 3) {
     for (int i = 0; i < count; ++i) {
-      std::string_view code = kat(i).Code;
-      for (int len = 3; len <= CodeWidth; ++len)
-        keys.Add(code.substr(0, static_cast<size_t>(len)), i);
+      std::string_view code = std::string_view(kat(i).Code).substr(0, static_cast<size_t>(CodeWidth));
+      KeyWordIndex.AddWord(KeyWordIndex.AddText(code), code.size(), i);
     }
   }
-  KeyWordIndex = keys.Build();
-  LongestKeyLength = 0;
-  for (const auto& entry : KeyWordIndex) LongestKeyLength = std::max(LongestKeyLength, entry.text.size());
+  KeyWordIndex.Build();
 }
 
 }  // namespace
@@ -317,7 +255,6 @@ bool ReadClassificationFile(const std::string& fileName, IMessageSink& sink,
   ClassificationErrors = {};
   Categories = {};
   KeyWordIndex = {};
-  LongestKeyLength = 0;
   std::string data = plat::ReadFileBytes(fileName);
 
   ClassificationReader reader;

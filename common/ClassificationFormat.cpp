@@ -1,6 +1,7 @@
 #include "common/ClassificationFormat.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/AnsiString.h"
 
@@ -57,14 +58,47 @@ std::string FieldLineValue(std::string_view Line) {
   return plat::Trim(Line.substr(p, MaxLineValue));
 }
 
-bool RemoveHiddenParts(std::string& Text) {
-  for (;;) {
-    size_t p = Text.find('{');
-    if (p == std::string::npos) return true;
-    size_t q = Text.find('}');
-    if (q == std::string::npos || q < p + 2) return false;
-    Text.erase(p, q - p + 1);
+bool MarkedParts(std::string_view Description, std::string& Text, std::vector<std::pair<size_t, size_t>>& Parts) {
+  Text.clear();
+  Parts.clear();
+  std::vector<size_t> opens, closes;  // where in Text each "[" stands, and where each "]" stood
+  Text.reserve(Description.size());
+  for (char c : PunctuationToSpaces(Description)) {
+    if (c == ']') {
+      closes.push_back(Text.size());
+      continue;
+    }
+    if (c == '[') opens.push_back(Text.size());
+    Text += c;
   }
+  for (size_t k = 0; k < opens.size(); ++k) {
+    if (k >= closes.size() || closes[k] < opens[k] + 2) return false;
+    Parts.emplace_back(opens[k] + 1, closes[k] - opens[k] - 1);
+  }
+  return true;
+}
+
+bool RemoveHiddenParts(std::string& Text) {
+  // After a part goes, no "{" nor "}" stands before where it stood: the next pair is the
+  // first "{" and the first "}" after it, at the same distance as before.
+  std::string kept;
+  kept.reserve(Text.size());
+  size_t from = 0;
+  bool paired = true;
+  for (;;) {
+    size_t p = Text.find('{', from);
+    if (p == std::string::npos) break;
+    size_t q = Text.find('}', from);
+    if (q == std::string::npos || q < p + 2) {
+      paired = false;
+      break;
+    }
+    kept.append(Text, from, p - from);
+    from = q + 1;
+  }
+  kept.append(Text, from, std::string::npos);
+  Text = std::move(kept);
+  return paired;
 }
 
 void TidyFieldValue(std::string& Value) {

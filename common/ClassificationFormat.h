@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/u063skaleZaw.h"
 
@@ -57,21 +59,22 @@ std::string FieldLineValue(std::string_view Line);
 
 // The marks of a description as the coder takes them: in a copy with the punctuation turned
 // into blanks, each time the first "[" and the first "]" that remain form a pair when the "]"
-// stands after the "[" with at least one character between them; both then go. f(text) gets
-// the text between each pair, in order. False when the brackets do not pair up so (f has had
-// the pairs before that point).
+// stands after the "[" with at least one character between them; both then go. So the k-th "["
+// pairs with the k-th "]", and the marked text is what stands between them less every "]" (the
+// earlier pairs' ones): a part of the copy without its "]"s. Text gets that copy, Parts the start
+// and length in it of each marked text, in order. False when the brackets do not pair up so
+// (Parts has the pairs before that point). Linear in the description's length.
+bool MarkedParts(std::string_view Description, std::string& Text, std::vector<std::pair<size_t, size_t>>& Parts);
+
+// The same marks: f(text) gets the text of each pair, in order. False when the brackets do not
+// pair up (f has had the pairs before that point).
 template <class F>
 bool ForEachMarkedText(std::string_view Description, F&& f) {
-  std::string copy = PunctuationToSpaces(Description);
-  for (;;) {
-    size_t p = copy.find('[');
-    if (p == std::string::npos) return true;
-    size_t q = copy.find(']');
-    if (q == std::string::npos || q < p + 2) return false;
-    f(std::string_view(copy).substr(p + 1, q - p - 1));
-    copy.erase(q, 1);
-    copy.erase(p, 1);
-  }
+  std::string text;
+  std::vector<std::pair<size_t, size_t>> parts;
+  const bool paired = MarkedParts(Description, text, parts);
+  for (auto [start, length] : parts) f(std::string_view(text).substr(start, length));
+  return paired;
 }
 
 // Takes the hidden parts out of Text, each time from the first "{" to the first "}" that

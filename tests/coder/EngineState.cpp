@@ -13,7 +13,6 @@ void ResetEngineState() {
   coding::Respondents.Clear();
   coding::Categories.Clear();
   coding::KeyWordIndex.Clear();
-  coding::LongestKeyLength = 0;
   coding::PreSelected.clear();
   coding::ListedRespondents.Clear();
   coding::AnswersToCode.Build();

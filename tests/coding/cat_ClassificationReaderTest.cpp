@@ -38,9 +38,10 @@ int IndexOf(const std::string& code) {
 // Refs of every key that point at category index, as key -> count.
 std::map<std::string, int> KeysOf(int index) {
   std::map<std::string, int> keys;
-  for (const auto& entry : coding::KeyWordIndex)
-    for (const coding::TIndeks& ref : entry.object->Refs)
-      if (ref.CategoryIndex == index) ++keys[entry.object->Key];
+  coding::KeyWordIndex.ForEachKey([&](const coding::TKatKlucz& key) {
+    for (const coding::TIndeks& ref : key.Refs)
+      if (ref.CategoryIndex == index) ++keys[std::string(key.Key)];
+  });
   return keys;
 }
 
@@ -220,7 +221,8 @@ TEST_F(ClassificationRead, WidthIsTakenFromTheFirstCodeWhenUnset) {
   EXPECT_EQ(Lines(coding::ClassificationErrors.begin(), coding::ClassificationErrors.begin() + 9),
             expected);
   ASSERT_EQ(coding::Categories.Count(), 1);
-  EXPECT_EQ(coding::KeyWordIndex.IndexOf("120"), 0);  // a width of 3 gives the whole code as key
+  EXPECT_TRUE(coding::KeyWordIndex.Find("120"));  // a width of 3 gives the whole code as key
+  EXPECT_EQ(coding::KeyWordIndex.Count(), 1);
 }
 
 TEST_F(ClassificationRead, ChecksAfterTheEndComeInTheirOrder) {
@@ -400,10 +402,8 @@ TEST_F(ClassificationRead, CodePrefixesAreKeys) {
   ASSERT_TRUE(Read(ClassificationLines(StandardCategories())));
   auto refs = [](const std::string& key) {
     std::vector<std::string> codes;
-    int i;
-    if (coding::KeyWordIndex.Find(key, i))
-      for (const coding::TIndeks& ref : coding::KeyWordIndex.Objects(i)->Refs)
-        codes.push_back(coding::Categories.Strings(ref.CategoryIndex));
+    if (auto found = coding::KeyWordIndex.Find(key))
+      for (const coding::TIndeks& ref : found->Refs) codes.push_back(coding::Categories.Strings(ref.CategoryIndex));
     return codes;
   };
   EXPECT_EQ(refs("1234"), Lines{"1234"});
@@ -412,13 +412,16 @@ TEST_F(ClassificationRead, CodePrefixesAreKeys) {
   EXPECT_EQ(refs("123"), (Lines{"1230", "1231", "1232", "1234", "1235", "1236", "1237", "1238"}));
   EXPECT_TRUE(refs("12").empty());
   // Every key is upper case and at least 3 characters, every reference a valid position.
-  for (const auto& entry : coding::KeyWordIndex) {
-    EXPECT_GE(entry.object->Key.size(), 3u);
-    for (const coding::TIndeks& ref : entry.object->Refs) {
+  int keys = 0;
+  coding::KeyWordIndex.ForEachKey([&](const coding::TKatKlucz& key) {
+    ++keys;
+    EXPECT_GE(key.Key.size(), 3u);
+    for (const coding::TIndeks& ref : key.Refs) {
       EXPECT_GE(ref.CategoryIndex, 0);
       EXPECT_LT(ref.CategoryIndex, coding::Categories.Count());
     }
-  }
+  });
+  EXPECT_EQ(keys, coding::KeyWordIndex.Count());
 }
 
 TEST_F(ClassificationRead, LowestCodeMayBeTheMissingDataCategory) {
@@ -442,6 +445,58 @@ TEST_F(ClassificationRead, ContinuationLinesJoinWithOneBlank) {
   ASSERT_TRUE(Read(lines));
   EXPECT_EQ(coding::Categories.Objects(IndexOf("0111"))->Description,
             "Work of kind 0111 second line #x third");
+}
+
+}  // namespace
+
+namespace {
+
+// A key word of 30,000 characters over continuation lines, and brackets nested 4,000 deep.
+// Every beginning of such a word is a key; held as copies they took gigabytes.
+TEST_F(ClassificationRead, LongBracketedStemsKeepMemoryLinearAndAreFoundAsBefore) {
+  auto categories = StandardCategories();
+  Category(categories, "1234").Description = "placeholder 1234";
+  Category(categories, "1235").Description = "placeholder 1235";
+  Lines lines = ClassificationLines(categories);
+  const std::string chunk(75, 'k');
+  Lines stem = {"#d=[" + chunk};
+  for (int i = 0; i < 400; ++i) stem.push_back(chunk);
+  stem.back() += "]owy";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "#d=placeholder 1234") {
+      lines.erase(lines.begin() + static_cast<long>(i));
+      lines.insert(lines.begin() + static_cast<long>(i), stem.begin(), stem.end());
+    }
+  }
+  for (auto& l : lines)
+    if (l == "#d=placeholder 1235") l = "#d=" + std::string(4000, '[') + "x" + std::string(4000, ']');
+  ASSERT_TRUE(Read(lines)) << ::testing::PrintToString(sink.ErrorLines);
+  const size_t fileSize = dir.Read("qvr.clf").size();
+  EXPECT_LT(coding::KeyWordIndex.TextBytes(), 2 * fileSize);
+
+  // 401 parts joined by blanks: 401 * 76 - 1 characters, each beginning from 3 on a key; the
+  // nested brackets give 4000 words "[...[X" whose beginnings of 3 or more are the runs of 3 to
+  // 3999 "[" and the 3998 words with at least two "[".
+  const size_t stemLength = 401 * 76 - 1;
+  const size_t codeKeys = 2 * 373;  // two per code but where codes share their first three
+  EXPECT_GE(static_cast<size_t>(coding::KeyWordIndex.Count()), stemLength - 2 + 3997 + 3998);
+  EXPECT_LE(static_cast<size_t>(coding::KeyWordIndex.Count()), stemLength - 2 + 3997 + 3998 + codeKeys);
+
+  auto found = [](const std::string& query) {
+    cat_test::RecordingCategoryWindow w;
+    coding::SearchKeyWords(query, w);
+    return w.PreSelectedLines;
+  };
+  const Lines cat1234 = {"1234 Category 1234"}, cat1235 = {"1235 Category 1235"};
+  EXPECT_EQ(found(std::string(40, 'k')), cat1234);
+  // The second word holds a blank of the stem and is shortened to the stem's beginning.
+  EXPECT_EQ(found("kkk " + chunk + " " + chunk + "z"), cat1234);
+  EXPECT_EQ(found("zzz " + chunk), Lines{});
+  EXPECT_EQ(found("[[[["), cat1235);
+  EXPECT_EQ(found(std::string(3999, '[') + "x"), cat1235);
+  auto key = coding::KeyWordIndex.Find(std::string(3, '['));
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->Refs.size(), 3997u);  // once per word that begins so
 }
 
 }  // namespace
