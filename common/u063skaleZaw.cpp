@@ -133,12 +133,28 @@ bool IsBreakChar(char c) { return c == ' ' || c == ',' || c == '.'; }
 // letter, so that a reader would take it for a category or field line. The test looks past
 // the line's possible end, which errs only on the safe side. Built once per text so that each
 // test costs the same however long the run of blanks before the "#".
+//
+// Also whether a line may end or start at a position without a control character being lost:
+// trimming takes every character up to 32 from a line's ends, and the reader puts one blank
+// between two lines, so a break loses nothing but blanks only where the characters up to 32
+// around it are blanks.
 class TagStarts {
  public:
-  explicit TagStarts(std::string_view S) : S_(S), visible_(S.size() + 1, S.size()) {
-    for (size_t p = S.size(); p-- > 0;)
-      visible_[p] = static_cast<unsigned char>(S[p]) > 32 ? p : visible_[p + 1];
+  explicit TagStarts(std::string_view S)
+      : S_(S), visible_(S.size() + 1, S.size()), controlAhead_(S.size() + 1, false),
+        controlBehind_(S.size(), false) {
+    for (size_t p = S.size(); p-- > 0;) {
+      const bool trimmed = static_cast<unsigned char>(S[p]) <= 32;
+      visible_[p] = trimmed ? visible_[p + 1] : p;
+      controlAhead_[p] = trimmed && (S[p] != ' ' || controlAhead_[p + 1]);
+    }
+    for (size_t p = 0; p < S.size(); ++p)
+      controlBehind_[p] = static_cast<unsigned char>(S[p]) <= 32 && (S[p] != ' ' || (p > 0 && controlBehind_[p - 1]));
   }
+  // A line that starts at p loses no control character.
+  bool CleanStart(size_t p) const { return !controlAhead_[std::min(p, S_.size())]; }
+  // Nor does a line that ends at b and the one after it.
+  bool CleanBreak(size_t b) const { return !controlBehind_[b] && CleanStart(b + 1); }
   // The first position at or after p that trimming keeps (S's length when none).
   size_t Visible(size_t p) const { return visible_[std::min(p, S_.size())]; }
   bool At(size_t p) const {
@@ -151,6 +167,7 @@ class TagStarts {
  private:
   std::string_view S_;
   std::vector<size_t> visible_;
+  std::vector<bool> controlAhead_, controlBehind_;
 };
 
 }  // namespace
@@ -185,13 +202,15 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
       continue;
     }
     if (k < n && column(k) == 81) {
-      // Length cut: at the last break character before k, else at k itself.
-      size_t end = k;
-      for (size_t b = k; b-- > a;)
+      // Length cut: at the last break character before k, else at k itself; a break that
+      // loses no control character first.
+      size_t end = k, clean = std::string::npos;
+      for (size_t b = k; b-- > a && clean == std::string::npos;)
         if (IsBreakChar(S[b])) {
-          end = b;
-          break;
+          if (end == k) end = b;
+          if (tagAt.CleanBreak(b)) clean = b;
         }
+      if (clean != std::string::npos) end = clean;
       if (end + 1 < n && tagAt.At(end + 1)) {
         // The next line would start like a tag line. An earlier break character serves,
         // when one leaves no tag at the start of the line after it; otherwise the "#" ends
@@ -199,9 +218,9 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
         // line when the "#" still fits it, else a line of its own.
         size_t better = std::string::npos;
         for (size_t b = end; b-- > a;)
-          if (IsBreakChar(S[b]) && !tagAt.At(b + 1)) {
+          if (IsBreakChar(S[b]) && !tagAt.At(b + 1) && (better == std::string::npos || tagAt.CleanBreak(b))) {
             better = b;
-            break;
+            if (tagAt.CleanBreak(b)) break;
           }
         const size_t hash = tagAt.Visible(end + 1);
         if (better == std::string::npos && column(hash) <= 81) better = hash;
@@ -215,8 +234,9 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
       continue;
     }
     if (k >= n || S[k] == ';') {
-      if (k + 1 < n && tagAt.At(k + 1)) {
-        // Ending the line at this ";" would start the next one with a tag: go on instead.
+      if (k + 1 < n && (tagAt.At(k + 1) || !tagAt.CleanStart(k + 1))) {
+        // Ending the line at this ";" would start the next one with a tag, or lose a control
+        // character: go on instead.
         ++k;
         continue;
       }

@@ -171,6 +171,29 @@ TEST(TaggedField, NeverCutsInsideAWordWhereABreakExists) {
   }
 }
 
+// Trimming takes control characters from a line's ends: a break at a plain blank is taken
+// where one exists, and a ";" before a control character does not end its line.
+TEST(TaggedField, NoControlCharacterIsLostWhereAPlainBreakExists) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"the blank before a tab is passed over", Rep('a', 40) + " " + Rep('b', 30) + " \t" + Rep('c', 10),
+       {"#d=" + Rep('a', 40), Rep('b', 30) + " \t" + Rep('c', 10)}},
+      {"without a plain break the other serves all the same", Rep('a', 40) + " \t" + Rep('b', 40),
+       {"#d=" + Rep('a', 40), Rep('b', 40)}},
+      {"a ';' before a tab", "a;\tb;c", {"#d=a;\tb;", "c"}},
+  };
+  for (const Case& c : cases) {
+    Lines lines = Field(c.text);
+    EXPECT_EQ(lines, c.lines) << c.what;
+  }
+  std::string value;
+  ASSERT_TRUE(ReadBack(Field(cases[0].text), value));
+  EXPECT_EQ(value, cases[0].text);
+}
+
 TEST(TaggedField, ReadsBackAsTheFormatSays) {
   struct Case {
     std::string text, back;
