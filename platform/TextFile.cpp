@@ -75,6 +75,9 @@ std::vector<std::string> ReadAllLines(const std::string& path) {
 TextReader::TextReader(const std::string& path) : name_(path) {
   file_ = std::fopen(NativePath(path).c_str(), "rb");
   if (!file_) throw IOError(path, Reason("Cannot open file for reading", errno));
+  struct stat st;
+  if (::fstat(::fileno(file_), &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) < kBlock)
+    block_ = static_cast<size_t>(st.st_size) + 1;  // a small file is read whole, its end seen at once
 }
 
 TextReader::~TextReader() { Close(); }
@@ -90,16 +93,16 @@ bool TextReader::Fill() {
   buf_.erase(0, pos_);
   pos_ = 0;
   size_t old = buf_.size();
-  buf_.resize(old + kBlock);
-  size_t n = std::fread(buf_.data() + old, 1, kBlock, file_);
-  if (n < kBlock && std::ferror(file_)) {
+  buf_.resize(old + block_);
+  size_t n = std::fread(buf_.data() + old, 1, block_, file_);
+  if (n < block_ && std::ferror(file_)) {
     int err = errno;
     buf_.resize(old);
     Close();
     throw IOError(name_, Reason("Cannot read file", err));
   }
   buf_.resize(old + n);
-  if (n == 0) atEof_ = true;
+  if (n < block_) atEof_ = true;  // fread stops short only at the end (or on an error, above)
   size_t sub = buf_.find('\x1a', old);
   if (sub != std::string::npos) {
     buf_.resize(sub);

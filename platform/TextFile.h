@@ -66,6 +66,7 @@ class TextReader {
   std::FILE* file_ = nullptr;
   std::string buf_;
   size_t pos_ = 0;
+  size_t block_ = size_t{1} << 20;  // bytes asked for at a time
   bool atEof_ = false;  // no more bytes from the file (or byte 26 seen)
 };
 
