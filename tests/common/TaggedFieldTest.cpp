@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FieldText.h"
 #include "support/TempDir.h"
 #include "common/ClassificationFormat.h"
 #include "common/u063skaleZaw.h"
@@ -139,16 +140,6 @@ std::vector<std::string> WordsOf(const std::string& text) {
   return words;
 }
 
-// A run of characters without blank, comma or full stop that a line cannot hold is cut,
-// wherever it stands; no other run is.
-bool HasUnbreakableRun(const std::string& text) {
-  size_t run = 0;
-  for (char c : text) {
-    run = c == ' ' || c == ',' || c == '.' ? 0 : run + 1;
-    if (run > 77) return true;
-  }
-  return false;
-}
 
 TEST(TaggedField, NeverCutsInsideAWordWhereABreakExists) {
   struct Case {
@@ -250,7 +241,7 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
     std::string value;
     ASSERT_TRUE(ReadBack(lines, value)) << s;
     ASSERT_EQ(visible(value), visible(s)) << s;
-    if (!HasUnbreakableRun(s)) {
+    if (!testing_support::HasUnbreakableRun(s)) {
       ASSERT_EQ(WordsOf(value), WordsOf(s)) << s;
     }
   }
