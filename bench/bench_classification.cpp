@@ -1,7 +1,7 @@
 // Speed of the index builder's classification engine on the file of gen_classification:
 // reading with every check, rebuilding the word index, adding a key word everywhere it
 // applies followed by the rebuild, the word-index look-ups, the read-back check before a
-// save, and writing the next version beside cp of that file.
+// save, and writing the next version beside cp and sync of that file.
 //
 // Usage: bench_classification FILE [benchmark options]
 #include <benchmark/benchmark.h>
@@ -135,17 +135,20 @@ void BM_WriteClassification(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
 }
 
-void BM_CpOfTheWrittenFile(benchmark::State& state) {
+// The yardstick of a save: cp of the written file, then sync of the copy, since the writer
+// too puts its file on the disk before it reports.
+void BM_CpAndSyncOfTheWrittenFile(benchmark::State& state) {
   Read();
   const std::string out = g_folder + "bench.z01";
   WriteClassification(out, g_dialogs);
-  const std::string cmd = "cp '" + out + "' '" + g_folder + "bench.copy'";
+  const std::string copy = g_folder + "bench.copy";
+  const std::string cmd = "cp '" + out + "' '" + copy + "' && sync '" + copy + "'";
   for (auto _ : state)
-    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cp failed");
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cp or sync failed");
 }
 
 // For reference: the same bytes copied inside the process (read, write to a temporary file,
-// rename), without the start of a program that cp costs.
+// flush it to disk, rename), without the start of the programs that cp and sync cost.
 void BM_CopyInProcess(benchmark::State& state) {
   Read();
   const std::string out = g_folder + "bench.z01";
@@ -162,7 +165,7 @@ BENCHMARK(BM_FindWordIndexEntry)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FindWordIndexPrefixNotThere)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_NextVersionFault)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteClassification)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_CpOfTheWrittenFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CpAndSyncOfTheWrittenFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CopyInProcess)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {

@@ -1,13 +1,14 @@
 // Speed and memory of the coding engine on the project that gen_coding_project writes, each
 // figure measured in this run and, where its goal is a ratio, against an external command
 // run here as well:
-//   ReadClassificationFile with the KeyWordIndex build; SearchKeyWords with one and with two
+//   ReadClassificationFile with the KeyWordIndex build, also of the file with a key word of
+//   30,000 characters; SearchKeyWords with one and with two
 //   words (median of single calls, the window a do-nothing fake);
 //   ReadInputData (data and working file) against PSPP's DATA LIST FIXED of the same columns
 //   and against wc -l, and its peak memory (a separate process: getrusage maxrss) against the
 //   data file's size;
-//   SaveWorkingFile against cp of a file of the same size;
-//   WriteFinalOutput with every answer coded against cp of a file of the output's size.
+//   SaveWorkingFile against cp of a file of the same size followed by sync of the copy;
+//   WriteFinalOutput with every answer coded against cp and sync of the same two files.
 //
 // Usage: bench_coding FOLDER [--runs N]
 // (bench_coding --load-child FOLDER and --touch-child BYTES are its separate processes.)
@@ -153,8 +154,20 @@ double MedianOfRuns(int runs, const std::function<double()>& once) {
   return Median(t);
 }
 
+std::string ExtractFolder(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
 double TimeCommand(int runs, const std::vector<std::string>& args) {
   return MedianOfRuns(runs, [&] { return Run(args).seconds; });
+}
+
+// The yardstick of a save: cp of the files, then sync of the copies (the savers put their
+// files on the disk before they report, as sync does).
+double TimeCopyAndSync(int runs, const std::vector<std::string>& from, const std::vector<std::string>& to) {
+  std::vector<std::string> cp = {"cp"}, sync = {"sync"};
+  cp.insert(cp.end(), from.begin(), from.end());
+  cp.push_back(from.size() == 1 ? to.front() : ExtractFolder(to.front()));  // several go into the folder
+  sync.insert(sync.end(), to.begin(), to.end());
+  return MedianOfRuns(runs, [&] { return Run(cp).seconds + Run(sync).seconds; });
 }
 
 double TimeCall(int runs, const std::function<void()>& call) {
@@ -188,6 +201,28 @@ void BenchClassification(Fakes& f, int runs) {
   std::printf("  %d categories, %d keys, %zu key references\n", coding::Categories.Count(),
               coding::KeyWordIndex.Count(), coding::KeyWordIndex.RefCount());
   Goal("ReadClassificationFile with the KeyWordIndex, median", t, 1.0, " s");
+
+  // The same file with one key word of 30,000 characters over continuation lines, each of
+  // whose beginnings is a key.
+  std::vector<std::string> lines = plat::ReadAllLines(g_folder + "classification.z00");
+  for (auto& l : lines)
+    if (l.rfind("#d=", 0) == 0) {
+      const std::string part(75, 'k');
+      l = "#d=[" + part;
+      for (int i = 0; i < 400; ++i) l += "\r\n" + part;
+      l += "]owy";
+      break;
+    }
+  const std::string longStem = g_folder + "out/long-stem.z00";
+  std::filesystem::create_directories(g_folder + "out");
+  plat::WriteAllLines(longStem, lines);
+  double tl = TimeCall(std::max(runs, 5), [&] {
+    if (!coding::ReadClassificationFile(longStem, f.sink, f.categories)) Fail("the long key word was rejected", f);
+  });
+  std::printf("  with a key word of 30,000 characters: %d keys, %zu bytes of key text\n", coding::KeyWordIndex.Count(),
+              coding::KeyWordIndex.TextBytes());
+  Goal("ReadClassificationFile of it, median", tl, 0.5, " s");
+  OpenClassification(f);
 }
 
 void BenchSearch(Fakes& f) {
@@ -318,12 +353,12 @@ void BenchWrite(Fakes& f, int runs) {
   runs = std::max(runs, 7);  // sub-second figures: more runs steady their medians
   std::printf("Working file (%d respondents, %d runs)\n", coding::Respondents.Count(), runs);
   double save = TimeCall(runs, [&] { coding::SaveWorkingFile(f.window); });
-  double cpWork = TimeCommand(runs, {"cp", g_folder + "bench.zda", out + "cp.zda"});
+  double cpWork = TimeCopyAndSync(runs, {g_folder + "bench.zda"}, {out + "cp.zda"});
   std::printf("  written %ld bytes, the copied file %ld bytes\n", FileSize(out + "bench.zda"),
               FileSize(out + "cp.zda"));
   Figure("SaveWorkingFile, median", save, "s");
-  Figure("cp of a file of the same size, median", cpWork, "s");
-  Goal("SaveWorkingFile / cp", save / cpWork, 3);
+  Figure("cp of a file of the same size, then sync of the copy, median", cpWork, "s");
+  Goal("SaveWorkingFile / (cp + sync)", save / cpWork, 3);
 
   int32_t respondents, applicable, notCoded;
   coding::CountCases(respondents, applicable, notCoded);
@@ -332,11 +367,11 @@ void BenchWrite(Fakes& f, int runs) {
   std::printf("  %s\n", f.sink.lastReport.c_str());
   const long asc = FileSize(out + "bench.asc"), sps = FileSize(out + "bench.sps");
   std::filesystem::create_directories(out + "cp");
-  double cpOut = TimeCommand(runs, {"cp", out + "bench.asc", out + "bench.sps", out + "cp/"});
+  double cpOut = TimeCopyAndSync(runs, {out + "bench.asc", out + "bench.sps"}, {out + "cp/bench.asc", out + "cp/bench.sps"});
   std::printf("  written %ld bytes of data and %ld bytes of syntax\n", asc, sps);
   Figure("WriteFinalOutput, median", write, "s");
-  Figure("cp of the two output files, median", cpOut, "s");
-  Goal("WriteFinalOutput / cp", write / cpOut, 3);
+  Figure("cp of the two output files, then sync of the copies, median", cpOut, "s");
+  Goal("WriteFinalOutput / (cp + sync)", write / cpOut, 3);
 }
 
 volatile size_t g_sink;  // keeps the timed calls' results alive
