@@ -58,7 +58,15 @@ void Remove(const std::string& path) {
 
 void Broken(const std::string& property, const std::string& detail) {
   std::fprintf(stderr, "\n*** property broken: %s\n", property.c_str());
-  if (!detail.empty()) std::fprintf(stderr, "    %s\n", detail.c_str());
+  if (!detail.empty()) {
+    std::string shown;
+    for (unsigned char c : detail) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      shown += c >= 32 && c < 127 && c != '\\' ? std::string(1, static_cast<char>(c)) : std::string(hex);
+    }
+    std::fprintf(stderr, "    %s\n", shown.c_str());
+  }
   std::fflush(stderr);
   std::abort();
 }

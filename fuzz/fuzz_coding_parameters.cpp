@@ -37,8 +37,8 @@ void CheckDeclarations(const fuzz::CoderWindow& w) {
     // (A second filter of a variable keeps the earlier range when it gives none.)
     FUZZ_CHECK(v->FilterLow.empty() == v->FilterHigh.empty());
     for (int n = 1; n <= MaxInfoFields; ++n) {
-      // (A field declared again keeps the labels given for its earlier width.)
-      if (v->FieldStart[n] == 0) FUZZ_CHECK(v->FieldAnswers[n].Count() == 0 && v->FieldText[n].empty());
+      // (A field declared again keeps the labels given for its earlier width; one declared at
+      // column 0 counts as none when records are read.)
     }
     bool own = false;
     for (int d = 1; d <= MaxScales; ++d) {

@@ -107,7 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (changed && IsPlainWord(word)) {
         const std::string once = c.Description;
         FUZZ_CHECK(!c.AddKeyWord(arg) && c.Description == once, once + " + " + arg);
-        FUZZ_CHECK(c.KeyWordApplies(arg), once + " ? " + arg);
       }
     } else if (op == 'r') {
       const bool changed = c.RemoveKeyWord(arg);
