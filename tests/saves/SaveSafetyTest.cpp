@@ -27,10 +27,13 @@
 #include "classification/ClassificationWriter.h"
 #include "classification/FakeIndexWindow.h"
 #include "classification/PrintListing.h"
+#include "coder/CoderSession.h"
+#include "coder/FakeCoderWindow.h"
 #include "coding/CodingProject.h"
 #include "coding/DataFiles.h"
 #include "coding/FinalOutput.h"
 #include "coding/output_Fixtures.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
@@ -61,7 +64,7 @@ struct Saver {
   std::function<void(const std::string& folder)> relocate;
 };
 
-// ---- The coder's state: a project of many respondents, each answer coded ----
+// ---- The coding engine's state: a project of many respondents, each answer coded ----
 
 output_test::TestWindow& CoderWindow() {
   static output_test::TestWindow w;
@@ -131,6 +134,42 @@ void ReadFaultyVersion() {
   classification::ReadClassification(g_folder + "klas.z07", w, d);
 }
 
+// ---- The coder's window: its notepad and its report page ----
+
+struct CoderUi {
+  coder_test::FakeCoderWindow window;
+  AnyDialogs dialogs;
+  coder::CoderSession session{window, dialogs};
+  std::vector<std::string> reportPage;  // the page each save of the report starts from
+};
+
+CoderUi& Coder() {
+  static CoderUi ui;
+  return ui;
+}
+
+std::vector<std::string> ManyLines(const std::string& what) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 60000; ++i) lines.push_back(what + " line " + std::to_string(i) + ", some words of it");
+  return lines;
+}
+
+void CoderPages(const std::string& folder) {
+  coding::ResetSessionState();
+  coding::Respondents.Clear();
+  coding::ProjectDir = folder;
+  coding::DataFileName = "proj";
+  plat::SetClock([] { return plat::EncodeDateTime({2009, 3, 5, 14, 3, 7, 0}); });
+  coding::SessionStart = plat::Now();
+  Coder().window.notepad = ManyLines("notepad");
+  Coder().reportPage = ManyLines("report");
+}
+
+void SaveReport() {
+  Coder().window.sink.ReportLines = Coder().reportPage;
+  Coder().session.FinishSessionReport();
+}
+
 const std::vector<Saver>& Savers() {
   static const std::vector<Saver> savers = {
       {"WorkingFile", CodingProject, [] { coding::SaveWorkingFile(CoderWindow().window); }, {"proj.zda"},
@@ -157,6 +196,8 @@ const std::vector<Saver>& Savers() {
          classification::WritePrintListing(d, g_folder);
        },
        {classification::PrintListingFileName}, [](const std::string& folder) { g_folder = folder; }},
+      {"Notepad", CoderPages, [] { Coder().session.SaveNotepad(); }, {"proj.zno"}, MoveProject},
+      {"SessionReport", CoderPages, SaveReport, {"200903051403.zre"}, MoveProject},
   };
   return savers;
 }
