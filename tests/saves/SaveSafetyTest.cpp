@@ -202,6 +202,8 @@ const std::vector<Saver>& Savers() {
   return savers;
 }
 
+void PrintTo(const Saver& saver, std::ostream* os) { *os << saver.name; }
+
 class SaveSafety : public ::testing::TestWithParam<Saver> {
  protected:
   void SetUp() override {
@@ -335,8 +337,17 @@ TEST_P(SaveSafety, AReadOnlyFileIsKeptAndTheErrorSaysSo) {
   EXPECT_EQ(dir.Names(), names);
 }
 
-TEST_P(SaveSafety, AMissingFolderFailsTheSaveAndLeavesNothing) {
-  if (!GetParam().relocate) GTEST_SKIP() << "its files lie beside the file it saves";
+// The savers whose files may lie in another folder (the backup lies beside its working file).
+std::vector<Saver> Relocatable() {
+  std::vector<Saver> v;
+  for (const Saver& s : Savers())
+    if (s.relocate) v.push_back(s);
+  return v;
+}
+
+class SaveElsewhere : public SaveSafety {};
+
+TEST_P(SaveElsewhere, AMissingFolderFailsTheSaveAndLeavesNothing) {
   WriteOld();
   const std::vector<std::string> names = dir.Names();
   GetParam().relocate(dir.File("absent/"));
@@ -346,7 +357,8 @@ TEST_P(SaveSafety, AMissingFolderFailsTheSaveAndLeavesNothing) {
   EXPECT_EQ(dir.Names(), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySaver, SaveSafety, ::testing::ValuesIn(Savers()),
-                         [](const ::testing::TestParamInfo<Saver>& info) { return std::string(info.param.name); });
+std::string NameOf(const ::testing::TestParamInfo<Saver>& info) { return info.param.name; }
+INSTANTIATE_TEST_SUITE_P(EverySaver, SaveSafety, ::testing::ValuesIn(Savers()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EverySaver, SaveElsewhere, ::testing::ValuesIn(Relocatable()), NameOf);
 
 }  // namespace
