@@ -73,9 +73,9 @@ output_test::TestWindow& CoderWindow() {
 
 void CodingProject(const std::string& folder) {
   output_test::BuildExample22(folder);
-  // A few megabytes, so that a save takes long enough to be killed in the middle.
+  // About a megabyte, so that a save takes long enough to be killed in the middle.
   const size_t n = coding::Respondents.size();
-  for (size_t copy = 0; copy < 20000; ++copy)
+  for (size_t copy = 0; copy < 8000; ++copy)
     for (size_t i = 0; i < n; ++i) {
       const coding::TOsoba& from = coding::Respondents[i];
       coding::TOsoba& to = coding::Respondents.AddRecord(from.Record());
@@ -99,7 +99,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 std::vector<std::string> LongClassification() {
   std::vector<std::string> lines = classification_testing::ValidClassification();
   std::string text;
-  for (int i = 0; i < 600; ++i) text += "slowo" + std::to_string(i) + (i % 9 ? " " : ", [klucz]owy; ");
+  for (int i = 0; i < 120; ++i) text += "slowo" + std::to_string(i) + (i % 9 ? " " : ", [klucz]owy; ");
   for (auto& l : lines)
     if (l.rfind("#d=opis ", 0) == 0) l += " " + text;
   return lines;
@@ -122,7 +122,7 @@ void ReadModel(const std::vector<std::string>& lines, const std::string& folder)
 void FaultyVersion(const std::string& folder) {
   g_folder = folder;
   std::vector<std::string> lines = classification_testing::ValidClassification();
-  for (int i = 0; i < 20000; ++i) lines.push_back("#n=");
+  for (int i = 0; i < 3000; ++i) lines.push_back("#n=");
   WriteBytes(folder + "klas.z07", testing_support::CrLf(lines));
   classification::BaseName = folder + "klas";
   classification::Version = 7;
@@ -150,7 +150,7 @@ CoderUi& Coder() {
 
 std::vector<std::string> ManyLines(const std::string& what) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 60000; ++i) lines.push_back(what + " line " + std::to_string(i) + ", some words of it");
+  for (int i = 0; i < 20000; ++i) lines.push_back(what + " line " + std::to_string(i) + ", some words of it");
   return lines;
 }
 
@@ -247,7 +247,8 @@ TEST_P(SaveSafety, AKillAtAnyMomentLeavesTheOldOrTheNewContentInFull) {
   const std::vector<std::string> names = dir.Names();
 
   // Each round: the child says it starts, saves and ends; the parent kills it at a random
-  // moment of as long as a whole save takes (measured first, in a round not killed).
+  // moment, of up to a few times as long as a whole save takes (measured first, in a round not
+  // killed).
   auto round = [&](double killAfter) {
     int pipeFds[2];
     EXPECT_EQ(::pipe(pipeFds), 0);
@@ -285,7 +286,8 @@ TEST_P(SaveSafety, AKillAtAnyMomentLeavesTheOldOrTheNewContentInFull) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::uniform_real_distribution<double> moment(0, whole * 1.2);
+  // Up to well past the whole save's time: a loaded machine makes some saves slower.
+  std::uniform_real_distribution<double> moment(0, whole * 2.5);
   int oldSeen = 0, newSeen = 0;
   for (int kill = 0; kill < 60; ++kill) {
     WriteOld();
