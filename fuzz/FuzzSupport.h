@@ -59,8 +59,8 @@ class AnyDialogs : public plat::IDialogs {
 };
 
 struct Chooser : coding::RespondentChooser {
-  std::vector<std::pair<std::string, int32_t>> Entries;
-  void AppendRespondent(const std::string& text, int32_t index) override { Entries.emplace_back(text, index); }
+  std::vector<int32_t> Entries;  // the respondents listed, by index
+  void ShowRespondents(const std::vector<int32_t>& listed) override { Entries = listed; }
 };
 
 // The coder's window as the engine sees it, everything kept.

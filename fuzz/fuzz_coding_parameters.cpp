@@ -103,8 +103,7 @@ void CheckRecords(std::string_view data, const fuzz::CoderWindow& w) {
     FUZZ_CHECK(p.HasApplicable == any);
     if (any) {
       FUZZ_CHECK(chosen < w.Respondents.Entries.size());
-      FUZZ_CHECK(w.Respondents.Entries[chosen].first == std::string(p.Id) &&
-                 w.Respondents.Entries[chosen].second == static_cast<int32_t>(i));
+      FUZZ_CHECK(w.Respondents.Entries[chosen] == static_cast<int32_t>(i));
       ++chosen;
     }
   }

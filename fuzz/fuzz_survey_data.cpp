@@ -54,7 +54,7 @@ void CheckLoaded(const fuzz::CoderWindow& w) {
     }
     FUZZ_CHECK(p.HasApplicable == any);
     if (any) {
-      FUZZ_CHECK(chosen < w.Respondents.Entries.size() && w.Respondents.Entries[chosen].second == static_cast<int32_t>(i));
+      FUZZ_CHECK(chosen < w.Respondents.Entries.size() && w.Respondents.Entries[chosen] == static_cast<int32_t>(i));
       ++chosen;
     }
   }
