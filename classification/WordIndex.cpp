@@ -48,7 +48,7 @@ void RebuildWordIndex(IndexWindow& window) {
   count.assign(keyCount, 0);
   firstWord.resize(keyCount);
   // Calls f(category index, key, word id) once per category and key, categories in code order.
-  auto forEachNewKey = [&last](auto&& f) {
+  auto forEachNewKey = [&](auto&& f) {
     for (int i = 0; i < Categories.Count(); ++i) {
       const TKatZaw& c = *Categories.Objects(i);
       if (!c.IsLowest) continue;
