@@ -84,54 +84,9 @@ QVariant RespondentModel::data(const QModelIndex& index, int role) const {
 
 // ---- TListBox ----
 
-TListBox::TListBox(QWidget* parent) : QListView(parent) {
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setUniformItemSizes(true);
+TListBox::TListBox(QWidget* parent) : ChoiceList(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-int TListBox::SelectedRow() const {
-  if (!selectionModel()) return -1;
-  const QModelIndexList rows = selectionModel()->selectedIndexes();
-  return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void TListBox::SelectRow(int row) {
-  QItemSelectionModel* selection = selectionModel();
-  if (!selection || !model()) return;
-  const QModelIndex index = model()->index(row, 0);
-  if (row < 0 || !index.isValid())
-    selection->clear();
-  else
-    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-}
-
-void TListBox::mousePressEvent(QMouseEvent* event) {
-  const int before = SelectedRow();
-  QListView::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
-    if (OnUserChoice) OnUserChoice();
-  } else {
-    ChoiceMayHaveMoved(before);
-  }
-}
-
-void TListBox::mouseMoveEvent(QMouseEvent* event) {
-  const int before = SelectedRow();
-  QListView::mouseMoveEvent(event);
-  ChoiceMayHaveMoved(before);
-}
-
-void TListBox::keyPressEvent(QKeyEvent* event) {
-  const int before = SelectedRow();
-  QListView::keyPressEvent(event);
-  ChoiceMayHaveMoved(before);
-}
-
-void TListBox::ChoiceMayHaveMoved(int before) {
-  if (SelectedRow() != before && OnUserChoice) OnUserChoice();
 }
 
 // ---- TTextBox ----

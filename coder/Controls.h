@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 
 #include <cstdint>
@@ -18,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/qt/ChoiceList.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -67,27 +68,10 @@ class RespondentModel : public QAbstractListModel {
   int count_ = 0;
 };
 
-// A single-choice list whose OnUserChoice runs when the user presses the mouse on an item
-// (also the item already chosen) or moves the choice with the mouse or the keys. Selecting
-// from the program, focus and scrolling run nothing.
-class TListBox : public QListView {
+// The category lists: the shared choice list with a scroll bar always shown.
+class TListBox : public plat::qt::ChoiceList {
  public:
   explicit TListBox(QWidget* parent = nullptr);
-
-  // The item chosen, -1 when none is.
-  int SelectedRow() const;
-  // Chooses row (-1: none), without running OnUserChoice.
-  void SelectRow(int row);
-
-  std::function<void()> OnUserChoice;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void ChoiceMayHaveMoved(int before);
 };
 
 // A plain-text box whose OnSelectionChange runs when the user changes its selection or moves

@@ -29,28 +29,12 @@ void RowsModel::Append(const std::string& row) {
   endInsertRows();
 }
 
-ListBox::ListBox(QWidget* parent) : QListView(parent), rows_(this) {
+ListBox::ListBox(QWidget* parent) : ChoiceList(parent), rows_(this) {
   setModel(&rows_);
-  setUniformItemSizes(true);  // one row measured for all: long lists stay instant
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { emit userClicked(); });
+  OnUserChoice = [this] { emit userClicked(); };
   connect(this, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex&) { emit userDoubleClicked(); });
-}
-
-int ListBox::SelectedRow() const {
-  const QModelIndexList rows = selectionModel()->selectedIndexes();
-  return rows.isEmpty() ? -1 : rows.front().row();
-}
-
-void ListBox::SelectRow(int row) {
-  if (row < 0 || row >= rows_.rowCount()) {
-    selectionModel()->clear();
-    return;
-  }
-  selectionModel()->setCurrentIndex(rows_.index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::SetTopRow(int row) {
@@ -71,26 +55,23 @@ void ListBox::ApplyTopRow() {
 }
 
 void ListBox::showEvent(QShowEvent* event) {
-  QListView::showEvent(event);
+  ChoiceList::showEvent(event);
   ApplyTopRow();
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {
-  QListView::resizeEvent(event);
+  ChoiceList::resizeEvent(event);
   ApplyTopRow();
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {
-  QListView::paintEvent(event);
+  ChoiceList::paintEvent(event);
   pendingTop_ = -1;
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
   if (!event->text().isEmpty()) emit keyPressed(KeyCharacter(event->text()));
-  const int before = currentIndex().row();
-  const int selectedBefore = SelectedRow();
-  QListView::keyPressEvent(event);
-  if (currentIndex().row() != before || SelectedRow() != selectedBefore) emit userClicked();
+  ChoiceList::keyPressEvent(event);
 }
 
 DescriptionEditor::DescriptionEditor(QWidget* parent) : QPlainTextEdit(parent) {

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QPlainTextEdit>
 
 #include <string>
 #include <vector>
+
+#include "platform/qt/ChoiceList.h"
 
 namespace indexer {
 
@@ -27,22 +28,19 @@ class RowsModel : public QAbstractListModel {
   std::vector<std::string> rows_;
 };
 
-class ListBox : public QListView {
+// The shared choice list with the index builder's events; SelectRow from the program is
+// followed by no signal of this class.
+class ListBox : public plat::qt::ChoiceList {
   Q_OBJECT
  public:
   explicit ListBox(QWidget* parent = nullptr);
   RowsModel& Rows() { return rows_; }
-
-  // The selected row, -1 for none.
-  int SelectedRow() const;
-  // Selects a row from the program (-1: none); no signal of this class follows.
-  void SelectRow(int row);
   // Makes row the top row, as far as the list allows; a list not yet shown does so when shown.
   void SetTopRow(int row);
   int TopRow() const;
 
  signals:
-  // The user chose a row: a mouse click, or a key that moved the selection.
+  // The user chose a row: a mouse press on a row, or a drag or a key that moved the choice.
   void userClicked();
   void userDoubleClicked();
   void keyPressed(char key);

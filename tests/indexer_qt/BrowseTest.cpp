@@ -83,3 +83,23 @@ TEST(BrowsingOnTheWindow, SelectionsByTheProgramRunNoHandler) {
   f.SetEditorText(indexer::Editor::Memo3, "filled");
   EXPECT_FALSE(f.BitBtn8->isEnabled());
 }
+
+TEST(BrowsingOnTheWindow, ADragAcrossTheCategoriesShowsTheOneChosen) {
+  // The category shown must be the one a Save changes or an add to the highlighted one acts on.
+  Window w;
+  w.Open("plan.z07", {{"0111", "[stol]arz meblowy"}, {"0112", "tapicer [stol]arz"}});
+  auto& f = w.form;
+  w.ChooseWord("[stol]arz");
+  Window::Click(f.ListBox2, 0);
+  ASSERT_EQ(f.Memo2->toPlainText(), "[stol]arz meblowy");
+  QWidget* viewport = f.ListBox2->viewport();
+  const QPoint from = Window::Centre(f.ListBox2, 1), to = Window::Centre(f.ListBox2, 0);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+  ASSERT_EQ(f.ListBox2->SelectedRow(), 0);
+  EXPECT_EQ(f.Memo2->toPlainText(), "[stol]arz meblowy");
+  EXPECT_EQ(Window::Text(f.ListBox4, 0), "[stol]");
+}
