@@ -28,35 +28,6 @@ QString PlainToolTip(const QString& text) {
   return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-// ---- LineListModel ----
-
-LineListModel::LineListModel(int rowHeight, QObject* parent) : QAbstractListModel(parent), rowHeight_(rowHeight) {}
-
-void LineListModel::Clear() {
-  if (lines_.empty()) return;
-  beginResetModel();
-  lines_.clear();
-  endResetModel();
-}
-
-void LineListModel::Append(const std::string& line) {
-  const int row = static_cast<int>(lines_.size());
-  beginInsertRows(QModelIndex(), row, row);
-  lines_.push_back(line);
-  endInsertRows();
-}
-
-int LineListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
-}
-
-QVariant LineListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(lines_.size())) return QVariant();
-  if (role == Qt::DisplayRole) return ToQString(lines_[static_cast<size_t>(index.row())]);
-  if (role == Qt::SizeHintRole) return QSize(1, rowHeight_);
-  return QVariant();
-}
-
 // ---- RespondentModel ----
 
 RespondentModel::RespondentModel(IdOf idOf, QObject* parent) : QAbstractListModel(parent), idOf_(std::move(idOf)) {}

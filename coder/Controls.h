@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt/ChoiceList.h"
+#include "platform/qt/LineListModel.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -30,22 +31,7 @@ namespace coder {
 // A tool tip that shows text as it stands, never as rich text; empty for an empty text.
 QString PlainToolTip(const QString& text);
 
-// Rows of 8-bit texts, shown in the code page; each row this many pixels high.
-class LineListModel : public QAbstractListModel {
- public:
-  explicit LineListModel(int rowHeight, QObject* parent = nullptr);
-
-  void Clear();
-  void Append(const std::string& line);
-  const std::vector<std::string>& Lines() const { return lines_; }
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-
- private:
-  std::vector<std::string> lines_;
-  int rowHeight_;
-};
+using plat::qt::LineListModel;
 
 // Row k shows the ID of respondent listed[k]; the list and the IDs are the engine's, read when
 // a row is drawn.

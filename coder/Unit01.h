@@ -30,12 +30,15 @@ class QTabWidget;
 
 namespace plat {
 class IDialogs;
+namespace qt {
+class LineListModel;
 }
+}  // namespace plat
 
 namespace coder {
 
 class CoderSession;
-class LineListModel;
+using plat::qt::LineListModel;
 class RespondentModel;
 class TAboutBox;
 class TComboEdit;

@@ -7,29 +7,7 @@
 
 namespace indexer {
 
-int RowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-QVariant RowsModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return QVariant();
-  return plat::qt::ToQString(rows_[static_cast<size_t>(index.row())]);
-}
-
-void RowsModel::SetRows(const std::vector<std::string>& rows) {
-  beginResetModel();
-  rows_ = rows;
-  endResetModel();
-}
-
-void RowsModel::Append(const std::string& row) {
-  const int n = rowCount();
-  beginInsertRows(QModelIndex(), n, n);
-  rows_.push_back(row);
-  endInsertRows();
-}
-
-ListBox::ListBox(QWidget* parent) : ChoiceList(parent), rows_(this) {
+ListBox::ListBox(QWidget* parent) : ChoiceList(parent), rows_(0, this) {
   setModel(&rows_);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   OnUserChoice = [this] { emit userClicked(); };

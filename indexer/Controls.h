@@ -3,30 +3,17 @@
 // the program's, and key presses deliver the typed character (Enter is 13).
 #pragma once
 
-#include <QAbstractListModel>
 #include <QPlainTextEdit>
 
 #include <string>
 #include <vector>
 
 #include "platform/qt/ChoiceList.h"
+#include "platform/qt/LineListModel.h"
 
 namespace indexer {
 
-// The rows of a list box: 8-bit texts of the engine, converted only when shown.
-class RowsModel : public QAbstractListModel {
- public:
-  using QAbstractListModel::QAbstractListModel;
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-
-  void SetRows(const std::vector<std::string>& rows);
-  void Append(const std::string& row);
-  const std::vector<std::string>& Rows() const { return rows_; }
-
- private:
-  std::vector<std::string> rows_;
-};
+using RowsModel = plat::qt::LineListModel;
 
 // The shared choice list with the index builder's events; SelectRow from the program is
 // followed by no signal of this class.

@@ -133,7 +133,7 @@ void TForm1::ActivateTab(classification::Tab tab) {
   PageControl1->setCurrentWidget(PageOf(tab));
 }
 
-void TForm1::SetWordIndexRows(const std::vector<std::string>& rows) { ListBox1->Rows().SetRows(rows); }
+void TForm1::SetWordIndexRows(const std::vector<std::string>& rows) { ListBox1->Rows().SetLines(rows); }
 
 void TForm1::SetWordIndexCaption(const std::string& caption) { Label2->setText(ToQString(caption)); }
 
@@ -173,7 +173,7 @@ void TForm1::SetEdit1Text(const std::string& text) {
   Edit1->setText(ToQString(text));
 }
 
-void TForm1::SetRows(List list, const std::vector<std::string>& rows) { ListOf(list)->Rows().SetRows(rows); }
+void TForm1::SetRows(List list, const std::vector<std::string>& rows) { ListOf(list)->Rows().SetLines(rows); }
 
 int TForm1::SelectedRow(List list) { return ListOf(list)->SelectedRow(); }
 
