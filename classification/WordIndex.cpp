@@ -113,29 +113,9 @@ void RebuildWordIndex(IndexWindow& window) {
 }
 
 int FindWordIndexEntry(std::string_view word) {
-  // An entry's key is the key of its Word, so only entries of that key can match: a binary
-  // search in the order of the build (collation of the unmarked text, the plain key first).
-  const common::TWordKey key = common::WordIndexKeyParts(word);
-  const std::string sortKey = plat::CollationKey(key.Word);
-  auto before = [&](const TSlowo& e) {
-    int c = plat::CollationKey(e.Key.Word).compare(sortKey);
-    return c < 0 || (c == 0 && !e.Key.Marked && key.Marked);
-  };
-  int lo = 0, hi = WordIndex.Count();
-  while (lo < hi) {
-    int mid = lo + (hi - lo) / 2;
-    if (before(*WordIndex.Objects(mid)))
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  // Keys that collate alike stand together; a few at most.
-  for (int i = lo; i < WordIndex.Count(); ++i) {
-    const TSlowo& e = *WordIndex.Objects(i);
-    if (e.Key.Marked != key.Marked || plat::CollationKey(e.Key.Word) != sortKey) break;
-    if (e.Word == word) return i;
-  }
-  return -1;
+  // Each key has one entry, and an entry's key is that of its word.
+  const int i = WordIndex.IndexOf(common::WordIndexKeyParts(word));
+  return i >= 0 && WordIndex.Strings(i) == word ? i : -1;
 }
 
 int FindWordIndexPrefix(std::string_view prefix) {

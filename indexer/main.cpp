@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("qvr2009index"));
+  // The message boxes' title. (A display name would also be appended to every window title.)
+  QCoreApplication::setApplicationName(QStringLiteral("qvr2009index"));
   plat::qt::QtDialogs dialogs;
   indexer::TForm1 form(dialogs);
   form.show();
