@@ -248,7 +248,8 @@ struct ParameterReader {
     v.FilterWidth = b - a + 1;
     std::string low, high;
     ParseValueRange(*line, low, high);
-    if (!low.empty() && v.FilterWidth > MaxPaddedWidth)
+    // A range of this line or one kept from an earlier filter line of the variable.
+    if ((!low.empty() || !v.FilterLow.empty()) && v.FilterWidth > MaxPaddedWidth)
       return Report("Filter range cannot be checked on a field wider than " +
                     plat::IntToStr(MaxPaddedWidth) + " columns");
     if (static_cast<int64_t>(low.size()) > v.FilterWidth ||
@@ -281,6 +282,10 @@ struct ParameterReader {
     current->FieldStart[n] = a;
     current->FieldWidth[n] = b - a + 1;
     current->FieldText[n] = description;
+    // Answer codes kept from an earlier line of the field are looked up zero-filled.
+    if (current->FieldAnswers[n].Count() > 0 && current->FieldWidth[n] > MaxPaddedWidth)
+      Report("Answer codes cannot be declared for a field wider than " + plat::IntToStr(MaxPaddedWidth) +
+             " columns");
   }
 
   void AnswerLabel() {

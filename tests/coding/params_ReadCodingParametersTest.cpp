@@ -280,6 +280,11 @@ TEST_F(ParamsTest, MessagesOfFaultyLinesInTheOrderOfTheChecks) {
       {{"#F 7-100006 1-5"}, {{3, "Filter range cannot be checked on a field wider than 99999 columns"}}},
       {{"#I2 9-100008 Far", "#T 1 One"},
        {{4, "Answer codes cannot be declared for a field wider than 99999 columns"}}},
+      // Also where the range or the codes come from an earlier line of the same field.
+      {{"#F 7-8 1-5", "#F 7-100006"},
+       {{4, "Filter range cannot be checked on a field wider than 99999 columns"}}},
+      {{"#I2 9-10 Far", "#T 1 One", "#I2 9-100008 Far"},
+       {{5, "Answer codes cannot be declared for a field wider than 99999 columns"}}},
       {{"#I2 x Text"}, {{3, "Data field location not properly declared"}}},
       {{"#I2 20-9 Text"}, {{3, "Data field location not properly declared"}}},
       {{"#I2 9-20"}, {{3, "Information field description not specified"}}},
