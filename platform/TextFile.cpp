@@ -316,14 +316,18 @@ void CommitPair(AtomicTextFile& first, AtomicTextFile& second) {
     copy.Write(ReadNativeBytes(first.path_, target));
     copy.Commit();
   }
-  first.Commit();
   try {
+    first.Commit();
     second.Commit();
   } catch (...) {
-    if (hasFirst)
+    // The earlier first back in its place, whether or not it was replaced. (A rename onto the
+    // same file, the kept hard link of a first not replaced, leaves both names: unlink drops it.)
+    if (hasFirst) {
       ::rename(kept.c_str(), target.c_str());
-    else
+      ::unlink(kept.c_str());
+    } else {
       ::unlink(target.c_str());
+    }
     throw;
   }
   if (hasFirst) ::unlink(kept.c_str());

@@ -303,6 +303,23 @@ TEST(TextFilePair, WhenTheSecondCannotBePutInPlaceTheFirstGetsItsOldContentBack)
 }
 
 
+TEST(TextFilePair, WhenTheFirstCannotBePutInPlaceNothingOfThePairStays) {
+  TempDir dir;
+  dir.Write("p.asc", "old a\r\n");
+  {
+    AtomicTextFile a(dir.File("p.asc")), s(dir.File("p.sps"));
+    a.WriteLine("new a");
+    s.WriteLine("new s");
+    // The first file's temporary file goes: its rename fails after the earlier file was kept.
+    for (const std::string& name : dir.Names())
+      if (name.rfind("p.asc.", 0) == 0) std::filesystem::remove(dir.File(name));
+    EXPECT_THROW(CommitPair(a, s), IOError);
+  }
+  EXPECT_EQ(dir.Read("p.asc"), "old a\r\n");
+  EXPECT_FALSE(dir.Exists("p.sps"));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"p.asc"});
+}
+
 TEST(TextFileWriting, CannotCreateInAMissingFolder) {
   TempDir dir;
   EXPECT_THROW(AtomicTextFile f(dir.File("no/such/file.txt")), IOError);
