@@ -154,8 +154,12 @@ bool GoFirstNotCoded(CoderWindow& window, plat::IDialogs& dialogs) {
 bool GoNextNotCoded(CoderWindow& window, plat::IDialogs& dialogs) {
   int32_t r = CurrentRecord, v = CurrentOccupation;
   const TToCodeIndex& index = ToCode();
-  if (!index.NextInAnswerOrder(r, v))
-    return RunOff(index.Count() > 0 ? NoneAfterThisMessage : AllCodedMessage, dialogs);
+  if (!index.NextInAnswerOrder(r, v)) {
+    // Answers to code before this one are worth the hint; the current one alone is not.
+    const TZawod& current = Answer(CurrentRecord, CurrentOccupation);
+    const int64_t others = index.Count() - (current.Applicable && !current.HasCode() ? 1 : 0);
+    return RunOff(others > 0 ? NoneAfterThisMessage : AllCodedMessage, dialogs);
+  }
   MakeCurrent(r, v, window);
   return true;
 }

@@ -176,9 +176,10 @@ TEST_F(Actions, NoActionBringsTheRemainingCountOutOfStepWithTheAnswersToCode) {
   ui.session.Button2Click();
   EXPECT_EQ(ui.window.sink.ProgressTexts.back(), "All occupations have been coded (7)");
 
-  // Counters that were out of step already do not fall below zero.
+  // Counters that were out of step already do not fall below zero. The walk after CANCEL
+  // finds no answer to code but the current one: no hint at answers before it.
   CodedCount = 0;
-  ui.dialogs.ExpectBox(plat::MsgAnswer::Ok);
+  ui.dialogs.ExpectBox(plat::MsgAnswer::Ok, coder::AllCodedMessage);
   ui.session.Button4Click();
   EXPECT_EQ(CodedCount, 0);
 }
