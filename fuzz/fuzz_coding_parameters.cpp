@@ -34,12 +34,13 @@ void CheckDeclarations(const fuzz::CoderWindow& w) {
     FUZZ_CHECK(!v->Mnemo.empty() && v->Mnemo.size() <= 5 && !(v->Mnemo[0] >= '0' && v->Mnemo[0] <= '9'), v->Mnemo);
     for (char c : v->Mnemo) FUZZ_CHECK(IsMnemoChar(c), v->Mnemo);
     FUZZ_CHECK(!v->Name.empty());
-    // (A second filter of a variable keeps the earlier range when it gives none.)
+    // (A second filter of a variable keeps the earlier range when it gives none; a field
+    // declared again keeps the labels given for its earlier width.) What is held zero-filled
+    // per record stays of a bounded width.
     FUZZ_CHECK(v->FilterLow.empty() == v->FilterHigh.empty());
-    for (int n = 1; n <= MaxInfoFields; ++n) {
-      // (A field declared again keeps the labels given for its earlier width; one declared at
-      // column 0 counts as none when records are read.)
-    }
+    FUZZ_CHECK(v->FilterLow.empty() || v->FilterWidth <= 99999);
+    for (int n = 1; n <= MaxInfoFields; ++n)
+      FUZZ_CHECK(v->FieldAnswers[n].Count() == 0 || v->FieldWidth[n] <= 99999);
     bool own = false;
     for (int d = 1; d <= MaxScales; ++d) {
       FUZZ_CHECK(v->ScaleMnemo[d].size() <= 3 && v->ScaleMnemo[d].empty() == v->ScaleName[d].empty());
