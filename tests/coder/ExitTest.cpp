@@ -123,6 +123,32 @@ TEST_F(Exit, AFailedSaveKeepsTheProgramOpenAndTheNextExitAsksAgain) {
   EXPECT_EQ(ui.window.sink.ReportLines.back(), UiText(70) + " " + dir.File("DATA.zda"));
 }
 
+TEST_F(Exit, AFailedSaveLaterInTheDialogKeepsTheProgramOpenAndTheEarlierSaves) {
+  struct Case {
+    const char* blocked;  // a folder where the save's file would go
+    Lines asked;
+    Lines saved;  // written before the failure
+  };
+  const Case cases[] = {
+      {"DATA.asc", {Q1, Q2, Q3}, {"DATA.zda"}},
+      {"DATA.zno", {Q1, Q2, Q3, Q4}, {"DATA.asc", "DATA.sps", "DATA.zda"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    SetUp();
+    ui.session.Button2Click();
+    ui.session.RichEdit13Change();  // the notepad typed in
+    std::filesystem::create_directory(dir.File(c.blocked));
+    for (size_t i = 0; i < c.asked.size(); ++i) ui.dialogs.ExpectBox(MsgAnswer::Yes, c.asked[i]);
+    ui.dialogs.ExpectBox(MsgAnswer::Ok);  // the failure
+    EXPECT_FALSE(Close());
+    EXPECT_TRUE(ui.dialogs.Done());
+    EXPECT_EQ(Asked().size(), c.asked.size() + 1);
+    for (const std::string& name : c.saved) EXPECT_TRUE(dir.Exists(name)) << name;
+    std::filesystem::remove(dir.File(c.blocked));
+  }
+}
+
 TEST_F(Exit, TheClosingBlockOfTheReport) {
   struct Case {
     double minutes;  // after the opening
