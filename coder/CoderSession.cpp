@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "coder/CaseNavigation.h"
@@ -52,6 +53,13 @@ std::string SessionLasted(plat::TDateTime span) {
 // The parameters file's name holds a "." before its extension: the project's files would be
 // taken under the name cut at its first ".", which is another file.
 bool HasInnerDot(const std::string& name) { return name.find('.') != name.rfind('.'); }
+
+// A session report's name: the twelve digits of its minute and the report's extension.
+bool IsSessionReportName(std::string_view name) {
+  constexpr size_t kStampDigits = 12;
+  return name.size() == kStampDigits + ExtReport.size() && name.ends_with(ExtReport) &&
+         std::all_of(name.begin(), name.begin() + kStampDigits, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -224,6 +232,9 @@ void CoderSession::FinishSessionReport() {
   };
   std::vector<std::string> lines = window_.ReportPageLines();
   lines.insert(lines.end(), block.begin(), block.end());
+  // Each report has a name of its own, so no later save of the same name would clear what a
+  // save cut short in an earlier minute left.
+  plat::RemoveStaleTemporaries(ProjectDir, IsSessionReportName);
   plat::WriteAllLines(ProjectDir + common::CompactTimeStamp(SessionEnd) + std::string(ExtReport), lines);
   // Only a written report gets the block: a failed write and a second exit do not repeat it.
   for (const std::string& line : block) window_.ReportLine(line);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/AnsiString.h"
 #include "platform/Files.h"
 
 namespace plat {
@@ -157,16 +158,15 @@ std::string WriteTarget(const std::string& path, const std::string& native) {
   throw IOError(path, "Cannot write file, too many symbolic links");
 }
 
-// Temporary files of target that an interrupted save left: each one that no live writer holds
-// locked is removed.
-void RemoveStaleTemporaries(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  const std::string prefix = NameOf(target) + std::string(AtomicTextFile::TemporarySuffix);
+// The temporary files in folder (in the file system's encoding, empty or ending in "/") whose
+// names isTemporary accepts: each one that no live writer holds locked is removed.
+template <class Accept>
+void RemoveUnheldTemporaries(const std::string& folder, Accept isTemporary) {
   DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!d) return;
   while (dirent* e = ::readdir(d)) {
-    std::string_view name = e->d_name;
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    const std::string_view name = e->d_name;
+    if (!isTemporary(name)) continue;
     const std::string full = folder + std::string(name);
     int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) fd = ::open(full.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -177,6 +177,21 @@ void RemoveStaleTemporaries(const std::string& target) {
     ::close(fd);
   }
   ::closedir(d);
+}
+
+// The name of the file whose temporary file name is, or empty when name is none.
+std::string_view TargetOfTemporary(std::string_view name) {
+  constexpr std::string_view suffix = AtomicTextFile::TemporarySuffix;
+  constexpr size_t kUnique = 6;  // the characters that mkostemp puts in place of XXXXXX
+  if (name.size() <= suffix.size() + kUnique) return {};
+  const std::string_view target = name.substr(0, name.size() - suffix.size() - kUnique);
+  return name.substr(target.size(), suffix.size()) == suffix ? target : std::string_view();
+}
+
+// Temporary files of target that an interrupted save left.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string name = NameOf(target);
+  RemoveUnheldTemporaries(FolderOf(target), [&](std::string_view t) { return TargetOfTemporary(t) == name; });
 }
 
 // Flushes a file to disk; file systems that cannot (EINVAL) have nothing to flush.
@@ -337,6 +352,15 @@ void WriteAllLines(const std::string& path, const std::vector<std::string>& line
   AtomicTextFile f(path);
   for (const auto& l : lines) f.WriteLine(l);
   f.Commit();
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isTarget) {
+  std::string native = NativePath(folder);
+  if (!native.empty() && native.back() != '/') native += '/';
+  RemoveUnheldTemporaries(native, [&](std::string_view t) {
+    const std::string_view target = TargetOfTemporary(t);
+    return !target.empty() && isTarget(FromUtf8(target));
+  });
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,6 +120,11 @@ class AtomicTextFile {
 // back, when it finds first missing). After a kill at any moment each file is whole: its old or
 // its new content. Throws IOError.
 void CommitPair(AtomicTextFile& first, AtomicTextFile& second);
+
+// Removes the temporary files that interrupted saves left in folder beside the files whose names
+// (in the code page, without the folder) isTarget accepts, except those a live writer holds.
+// For files named anew at each save, whose next writer never meets the earlier one's leftovers.
+void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isTarget);
 
 // Writes all lines with CR LF, atomically.
 void WriteAllLines(const std::string& path, const std::vector<std::string>& lines);

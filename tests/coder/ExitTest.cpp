@@ -2,6 +2,7 @@
 // the session report and the notepad file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "coding/CodingProject.h"
 #include "coding/UiTexts.h"
 #include "common/u063skaleZaw.h"
+#include "platform/TextFile.h"
 
 namespace coder_test {
 namespace {
@@ -199,6 +201,23 @@ TEST_F(Exit, AReportThatCannotBeWrittenGetsNoClosingBlock) {
   EXPECT_EQ(ui.window.sink.ReportLines.size(), page.size() + 5);
   EXPECT_EQ(std::count(ui.window.sink.ReportLines.begin(), ui.window.sink.ReportLines.end(), UiText(56)), 1);
   EXPECT_EQ(dir.Read(Report), testing_support::CrLf(ui.window.sink.ReportLines));
+}
+
+// Reports of earlier minutes left temporary files that no save of their own name will meet:
+// the report's save takes them, and only them.
+TEST_F(Exit, AReportSaveTakesTheLeftoversOfEarlierReportsOnly) {
+  const std::string tmp(plat::AtomicTextFile::TemporarySuffix);
+  const Lines leftovers = {"200911051431.zre" + tmp + "Ab12Cd", "200811010000.zre" + tmp + "xyzXYZ"};
+  const Lines others = {"DATA.zda" + tmp + "Ab12Cd",      "DATA.zno" + tmp + "Ab12Cd",
+                        "20091105143.zre" + tmp + "Ab12Cd", "2009110514321.zre" + tmp + "Ab12Cd",
+                        "2009110514x1.zre" + tmp + "Ab12Cd", "200911051431.zre", "200911051431.zre~"};
+  for (const std::string& name : leftovers) dir.Write(name, "cut sh");
+  for (const std::string& name : others) dir.Write(name, "keep");
+  ui.session.FinishSessionReport();
+  Lines expected = others;
+  expected.push_back(Report);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Files(), expected);
 }
 
 TEST_F(Exit, TheNotepadIsSavedAsItsLinesAndReadBackAsThem) {

@@ -257,6 +257,39 @@ TEST(TextFileReplacing, AWriterStillAtWorkKeepsItsTemporaryFile) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"w.txt"});
 }
 
+// Files named anew at each save: the leftovers of every accepted name go, the rest stays.
+TEST(TextFileReplacing, TemporaryFilesOfFilesNamedAnewGoExceptThoseOfALiveWriter) {
+  TempDir dir;
+  const std::string suffix(AtomicTextFile::TemporarySuffix);
+  auto isReport = [](std::string_view name) { return name.size() == 8 && name.ends_with(".rep"); };
+  const std::vector<std::string> stale = {"0001.rep" + suffix + "Ab12Cd", "0002.rep" + suffix + "xyzXYZ"};
+  // Not leftovers of a report: another kind's, the report itself, names of other lengths.
+  const std::vector<std::string> others = {"0001.txt" + suffix + "Ab12Cd", "0001.rep", "001.rep" + suffix + "Ab12Cd",
+                                           "0001.rep" + suffix + "Ab12C", "0001.rep.tmpAb12Cd", suffix + "Ab12Cd"};
+  for (const auto& name : stale) dir.Write(name, "cut sh");
+  for (const auto& name : others) dir.Write(name, "keep");
+  ASSERT_EQ(::mkdir(dir.File("0003.rep" + suffix + "folder").c_str(), 0755), 0);
+  AtomicTextFile live(dir.File("0004.rep"));
+  live.WriteLine("still at work");
+  const std::vector<std::string> before = dir.Names();
+
+  RemoveStaleTemporaries(dir.Path(), isReport);
+  std::vector<std::string> expected;
+  for (const auto& name : before)
+    if (std::find(stale.begin(), stale.end(), name) == stale.end()) expected.push_back(name);
+  EXPECT_EQ(dir.Names(), expected);
+  for (const auto& name : others) EXPECT_EQ(dir.Read(name), "keep");
+  live.Commit();
+  EXPECT_EQ(dir.Read("0004.rep"), "still at work\r\n");
+
+  // A folder named without its closing "/" is the same folder.
+  dir.Write(stale[0], "cut sh");
+  std::string folder = dir.Path();
+  folder.pop_back();
+  RemoveStaleTemporaries(folder, isReport);
+  EXPECT_FALSE(dir.Exists(stale[0]));
+}
+
 // Whatever an earlier pair replace left, a pair replace ends with the two new files alone.
 TEST(TextFilePair, BothFilesAreReplacedAndWhatAnInterruptedOneLeftGoes) {
   struct Case {

@@ -62,6 +62,9 @@ struct Saver {
   std::vector<std::string> files;  // the names in the folder that a save replaces
   // Points the save at another folder; empty where the files cannot lie elsewhere.
   std::function<void(const std::string& folder)> relocate;
+  // For files named after the moment of the save: moves the next save to a later moment and
+  // returns the names it then writes. Empty for files that keep their names.
+  std::function<std::vector<std::string>()> later = nullptr;
 };
 
 // ---- The coding engine's state: a project of many respondents, each answer coded ----
@@ -170,6 +173,11 @@ void SaveReport() {
   Coder().session.FinishSessionReport();
 }
 
+std::vector<std::string> ReportAMinuteLater() {
+  plat::SetClock([] { return plat::EncodeDateTime({2009, 3, 5, 14, 4, 2, 0}); });
+  return {"200903051404.zre"};
+}
+
 const std::vector<Saver>& Savers() {
   static const std::vector<Saver> savers = {
       {"WorkingFile", CodingProject, [] { coding::SaveWorkingFile(CoderWindow().window); }, {"proj.zda"},
@@ -197,7 +205,7 @@ const std::vector<Saver>& Savers() {
        },
        {classification::PrintListingFileName}, [](const std::string& folder) { g_folder = folder; }},
       {"Notepad", CoderPages, [] { Coder().session.SaveNotepad(); }, {"proj.zno"}, MoveProject},
-      {"SessionReport", CoderPages, SaveReport, {"200903051403.zre"}, MoveProject},
+      {"SessionReport", CoderPages, SaveReport, {"200903051403.zre"}, MoveProject, ReportAMinuteLater},
   };
   return savers;
 }
@@ -238,6 +246,8 @@ class SaveSafety : public ::testing::TestWithParam<Saver> {
   TempDir dir;
   std::vector<std::string> old;
 };
+
+class SaveRenamed : public SaveSafety {};
 
 TEST_P(SaveSafety, AKillAtAnyMomentLeavesTheOldOrTheNewContentInFull) {
   const Saver& saver = GetParam();
@@ -312,6 +322,50 @@ TEST_P(SaveSafety, AKillAtAnyMomentLeavesTheOldOrTheNewContentInFull) {
   EXPECT_EQ(dir.Names(), names);
 }
 
+// Kills a child's save once its temporary file is there; true when the kill left one behind.
+bool KillWhileWriting(const Saver& saver, const TempDir& dir) {
+  auto temporaries = [&] {
+    int n = 0;
+    for (const std::string& name : dir.Names())
+      n += name.find(plat::AtomicTextFile::TemporarySuffix) != std::string::npos;
+    return n;
+  };
+  const int before = temporaries();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    try {
+      saver.save();
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  while (temporaries() == before && ::waitpid(pid, &status, WNOHANG) == 0) {
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return temporaries() > before;
+}
+
+// A file named after its moment: what a save killed in one moment left goes with a save made
+// in a later one, under another name.
+TEST_P(SaveRenamed, WhatAKilledSaveLeftGoesWithTheSaveOfALaterMoment) {
+  const Saver& saver = GetParam();
+  WriteOld();
+  std::vector<std::string> names = dir.Names();
+  bool left = false;
+  for (int attempt = 0; attempt < 50 && !left; ++attempt) left = KillWhileWriting(saver, dir);
+  ASSERT_TRUE(left) << "no kill fell while the file was being written";
+  ASSERT_NE(dir.Names(), names);
+
+  const std::vector<std::string> laterNames = saver.later();
+  ASSERT_EQ(SaveHere(), "");
+  names.insert(names.end(), laterNames.begin(), laterNames.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(dir.Names(), names);
+}
+
 TEST_P(SaveSafety, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   WriteOld();
   const std::vector<std::string> names = dir.Names();
@@ -359,8 +413,17 @@ TEST_P(SaveElsewhere, AMissingFolderFailsTheSaveAndLeavesNothing) {
   EXPECT_EQ(dir.Names(), names);
 }
 
+// The savers whose files are named after the moment of the save.
+std::vector<Saver> NamedByMoment() {
+  std::vector<Saver> v;
+  for (const Saver& s : Savers())
+    if (s.later) v.push_back(s);
+  return v;
+}
+
 std::string NameOf(const ::testing::TestParamInfo<Saver>& info) { return info.param.name; }
 INSTANTIATE_TEST_SUITE_P(EverySaver, SaveSafety, ::testing::ValuesIn(Savers()), NameOf);
 INSTANTIATE_TEST_SUITE_P(EverySaver, SaveElsewhere, ::testing::ValuesIn(Relocatable()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EverySaver, SaveRenamed, ::testing::ValuesIn(NamedByMoment()), NameOf);
 
 }  // namespace
