@@ -30,6 +30,16 @@ struct FilledWindow : Window {
   }
 };
 
+void ExpectThirteenPixelRows(indexer::ListBox* list) {
+  SCOPED_TRACE(list->objectName().toStdString());
+  ASSERT_GE(list->model()->rowCount(), 2);
+  ASSERT_TRUE(list->isVisible());
+  const QRect first = list->visualRect(list->model()->index(0, 0));
+  const QRect second = list->visualRect(list->model()->index(1, 0));
+  EXPECT_EQ(first.height(), 13);
+  EXPECT_EQ(second.top() - first.top(), 13);
+}
+
 QSplitter* SplitterOf(QWidget& form, const char* name) {
   auto* s = form.findChild<QSplitter*>(QString::fromLatin1(name));
   EXPECT_NE(s, nullptr) << name;
@@ -83,6 +93,19 @@ TEST(WindowLayout, OneFontForTheWholeWindowAndLargeWhiteAddAndClearLabels) {
     EXPECT_EQ(font.family().toStdString(), "Tahoma");
     EXPECT_EQ(font.pointSize(), 8);
   }
+}
+
+TEST(WindowLayout, EveryListBoxHasRowsThirteenPixelsHighWhateverTheFont) {
+  FilledWindow w;
+  auto& f = w.form;
+  for (indexer::ListBox* list : {f.ListBox1, f.ListBox3, f.ListBox5}) ExpectThirteenPixelRows(list);
+  w.ClickTab(f.TabSheet1);
+  Window::Settle();
+  for (indexer::ListBox* list : {f.ListBox2, f.ListBox4}) ExpectThirteenPixelRows(list);
+  // A larger font keeps the rows where they are.
+  f.setFont(QFont(QStringLiteral("Tahoma"), 16));
+  Window::Settle();
+  for (indexer::ListBox* list : {f.ListBox1, f.ListBox2, f.ListBox4}) ExpectThirteenPixelRows(list);
 }
 
 TEST(WindowLayout, SplittersStartAtTheirSizesOnBothPagesAndStayWhereTheUserDragsThem) {
