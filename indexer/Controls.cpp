@@ -7,7 +7,8 @@
 
 namespace indexer {
 
-ListBox::ListBox(QWidget* parent) : ChoiceList(parent), rows_(0, this) {
+// Every list of the window has rows 13 pixels high, whatever its font.
+ListBox::ListBox(QWidget* parent) : ChoiceList(parent), rows_(13, this) {
   setModel(&rows_);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   OnUserChoice = [this] { emit userClicked(); };

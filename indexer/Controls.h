@@ -1,6 +1,6 @@
-// The index builder's list boxes and description editors on Qt, with the events of their
-// VCL counterparts: a list box reports the user's choice of a row (by mouse or keyboard), never
-// the program's, and key presses deliver the typed character (Enter is 13).
+// The index builder's list boxes and description editors on Qt. A list box reports the user's
+// choice of a row (by mouse or keyboard), never the program's, and draws its rows 13 pixels
+// high whatever the font; both deliver a key press as the typed character (Enter is 13).
 #pragma once
 
 #include <QPlainTextEdit>

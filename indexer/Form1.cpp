@@ -14,7 +14,7 @@
 #include <QTextDocument>
 
 #include "indexer/Controls.h"
-#include "platform/qt/AboutDialog.h"
+#include "indexer/AboutBox.h"
 #include "platform/qt/QtText.h"
 
 namespace indexer {
@@ -25,7 +25,6 @@ using plat::qt::ToQString;
 TForm1::TForm1(plat::IDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), handlers_(*this, *this, dialogs) {
   BuildLayout();
-  BuildAboutBox();
   Wire();
   // Centred on the desktop.
   if (QScreen* s = screen())
@@ -33,20 +32,6 @@ TForm1::TForm1(plat::IDialogs& dialogs, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::BuildAboutBox() {
-  AboutBox = new plat::qt::AboutDialog(this);
-  AboutBox->SetClientSize(560, 370);
-  AboutBox->SetCaption(QStringLiteral("qvr2009index"));
-  AboutBox->SetLines({QStringLiteral("qvr2009index"),
-                      QStringLiteral("Developing the key-words index of the QVR-2009 occupational "
-                                     "classification"),
-                      QStringLiteral("The index builder opens one version of the classification, "
-                                     "checks it, lets the editors add and clear key words and "
-                                     "correct descriptions, and saves the next version."),
-                      QStringLiteral("Published with the coder qvr2009coder for survey research on "
-                                     "occupations.")});
-}
 
 void TForm1::Wire() {
   Form1Handlers& h = handlers_;
@@ -215,7 +200,9 @@ char TForm1::DecimalSeparator() {
   return plat::qt::TryFromQString(QLocale().decimalPoint(), s) && s.size() == 1 ? s[0] : '.';
 }
 
-void TForm1::ShowAboutBox() { AboutBox->exec(); }
+void TForm1::ShowAboutBox() {
+  if (aboutBox_) aboutBox_->exec();
+}
 
 void TForm1::Terminate() {
   // Ends the message loop as it stands: no close event, so no close query.

@@ -27,14 +27,12 @@ class QWidget;
 namespace plat {
 class IDialogs;
 }
-namespace plat::qt {
-class AboutDialog;
-}
 
 namespace indexer {
 
 class DescriptionEditor;
 class ListBox;
+class TAboutBox;
 
 class TForm1 : public QMainWindow, public classification::IndexWindow, public Form1Window {
  public:
@@ -43,6 +41,8 @@ class TForm1 : public QMainWindow, public classification::IndexWindow, public Fo
   ~TForm1() override;
 
   Form1Handlers& Handlers() { return handlers_; }
+  // The about box that "&Info" shows; the program creates it after the window.
+  void SetAboutBox(TAboutBox* box) { aboutBox_ = box; }
 
   // The components, by their names.
   QAction* Open1 = nullptr;
@@ -80,7 +80,6 @@ class TForm1 : public QMainWindow, public classification::IndexWindow, public Fo
   DescriptionEditor* Memo2 = nullptr;
   DescriptionEditor* Memo3 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-  plat::qt::AboutDialog* AboutBox = nullptr;
 
   // classification::IndexWindow
   void ClearErrorPage() override;
@@ -113,13 +112,13 @@ class TForm1 : public QMainWindow, public classification::IndexWindow, public Fo
 
  private:
   void BuildLayout();  // Form1Layout.cpp
-  void BuildAboutBox();
   void Wire();
   ListBox* ListOf(List list) const;
   DescriptionEditor* EditorOf(Editor editor) const;
   QWidget* PageOf(classification::Tab tab) const;
 
   Form1Handlers handlers_;
+  TAboutBox* aboutBox_ = nullptr;
   QPointer<QWidget> focusBeforeDisable_;  // restored when Panel1 works again
 };
 

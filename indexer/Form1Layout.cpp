@@ -53,12 +53,38 @@ QVBoxLayout* Column(QWidget* w) {
   return l;
 }
 
-QSplitter* Splitter(Qt::Orientation o, QWidget* parent, const char* name) {
-  auto* s = new QSplitter(o, parent);
+// A splitter whose handles paint themselves in the scroll-bar colour. (A style sheet would do
+// it too, but would make Qt give the panes the application's font in place of the window's.)
+class Splitter : public QSplitter {
+ public:
+  Splitter(Qt::Orientation o, QWidget* parent) : QSplitter(o, parent) {}
+
+ protected:
+  QSplitterHandle* createHandle() override { return new Handle(orientation(), this); }
+
+ private:
+  class Handle : public QSplitterHandle {
+   public:
+    using QSplitterHandle::QSplitterHandle;
+
+   protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kScrollBarColour); }
+  };
+};
+
+// first: the first pane's size. It keeps that size when the splitter is laid out or resized,
+// the second pane taking the rest, until the user drags the handle.
+QSplitter* NamedSplitter(Qt::Orientation o, QWidget* parent, const char* name, QWidget* firstPane,
+                         int first, QWidget* secondPane) {
+  auto* s = new Splitter(o, parent);
   s->setObjectName(QString::fromLatin1(name));
   s->setHandleWidth(15);
   s->setChildrenCollapsible(false);
-  s->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: %1; }").arg(kScrollBarColour.name()));
+  s->addWidget(firstPane);
+  s->addWidget(secondPane);
+  s->setStretchFactor(0, 0);
+  s->setStretchFactor(1, 1);
+  s->setSizes({first, 1});
   return s;
 }
 
@@ -109,30 +135,22 @@ QGroupBox* ActionGroup(QWidget* parent, const char* name, const QColor& colour, 
 // A category page: the strip and list above, the description editor and the key-word list
 // below, split as the page says.
 void BuildCategoryPage(QWidget* page, QLabel* listStrip, ListBox* list, QWidget* editorStrip,
-                               DescriptionEditor* editor, QLabel* keyStrip, ListBox* keyWords,
-                               const char* upperLowerName, const char* leftRightName) {
-  auto* layout = Column(page);
-  QSplitter* upperLower = Splitter(Qt::Vertical, page, upperLowerName);
-  auto* upper = new QWidget(upperLower);
+                       DescriptionEditor* editor, QLabel* keyStrip, ListBox* keyWords,
+                       const char* upperLowerName, const char* leftRightName) {
+  auto* upper = new QWidget(page);
   auto* u = Column(upper);
   u->addWidget(listStrip);
   u->addWidget(list, 1);
-  QSplitter* leftRight = Splitter(Qt::Horizontal, upperLower, leftRightName);
-  auto* left = new QWidget(leftRight);
+  auto* left = new QWidget(page);
   auto* l = Column(left);
   l->addWidget(editorStrip);
   l->addWidget(editor, 1);
-  auto* right = new QWidget(leftRight);
+  auto* right = new QWidget(page);
   auto* r = Column(right);
   r->addWidget(keyStrip);
   r->addWidget(keyWords, 1);
-  upperLower->addWidget(upper);
-  upperLower->addWidget(leftRight);
-  leftRight->addWidget(left);
-  leftRight->addWidget(right);
-  upperLower->setSizes({360, 320});
-  leftRight->setSizes({480, 200});
-  layout->addWidget(upperLower);
+  QSplitter* leftRight = NamedSplitter(Qt::Horizontal, page, leftRightName, left, 480, right);
+  Column(page)->addWidget(NamedSplitter(Qt::Vertical, page, upperLowerName, upper, 360, leftRight));
 }
 
 ListBox* NamedList(QWidget* parent, const char* name) {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "classification/ClassificationModel.h"
+#include "indexer/AboutBox.h"
 #include "indexer/Controls.h"
 #include "indexer/Form1.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "platform/qt/AboutDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WidgetShot.h"
 
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
 
   {
     indexer::TForm1 form(answers);
+    indexer::TAboutBox about(&form);
+    form.SetAboutBox(&about);
     form.show();
     ok &= Shot(form, out, "index-start.png");
     answers.file = demo;
@@ -88,9 +90,9 @@ int main(int argc, char** argv) {
     ok &= Shot(form, out, "index-word.png");
     form.Handlers().ListBox2DblClick();
     ok &= Shot(form, out, "index-category.png");
-    form.AboutBox->show();
-    ok &= Shot(*form.AboutBox, out, "index-about.png");
-    form.AboutBox->hide();
+    about.show();
+    ok &= Shot(about, out, "index-about.png");
+    about.hide();
   }
   {
     // A copy of the demo with faults of its own, in a folder of its own: the error listing is
