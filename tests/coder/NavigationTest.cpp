@@ -2,6 +2,7 @@
 // case, the respondent chooser and the options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,50 @@ TEST_F(Navigation, TheSearchesForAnswersToCodeIgnoreTheOptionsAndGoForwardOnly) 
   ui.dialogs.ExpectBox(plat::MsgAnswer::Ok, coder::AllCodedMessage);
   EXPECT_FALSE(coder::GoNextNotCoded(ui.window, ui.dialogs));
   EXPECT_EQ(coder::CountOccupations(), 0);
+}
+
+TEST_F(Navigation, TheForwardSearchThatRunsOffSaysWhatIsLeftToCode) {
+  // Each applicable answer (0/0 0/1 2/1 3/0 3/1 4/0) is coded except those left to code.
+  struct Case {
+    std::string from;
+    std::vector<std::string> toCode;
+    std::string message;
+  };
+  const std::string all = coder::AllCodedMessage, onlyThis = coder::OnlyThisOneLeftMessage,
+                    before = coder::NoneAfterThisMessage;
+  const Case cases[] = {
+      {"4/0", {}, all},
+      {"2/0", {}, all},  // a current answer that is not applicable
+      {"4/0", {"4/0"}, onlyThis},
+      {"3/1", {"3/1"}, onlyThis},
+      {"4/0", {"0/0"}, before},
+      {"4/0", {"0/0", "4/0"}, before},
+      {"3/1", {"2/1", "3/1"}, before},
+  };
+  for (int option : {0, 1}) {
+    coding::ShowNotApplicable = option;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.from + " option " + std::to_string(option) + " left " + std::to_string(c.toCode.size()));
+      for (const char* at : {"0/0", "0/1", "2/1", "3/0", "3/1", "4/0"}) {
+        Place(at);
+        coding::TZawod& answer = coding::Respondents[static_cast<size_t>(coding::CurrentRecord)]
+                                     .Occupations[static_cast<size_t>(coding::CurrentOccupation)];
+        if (std::find(c.toCode.begin(), c.toCode.end(), at) != c.toCode.end())
+          answer.ClearCode();
+        else
+          answer.SetMissing();
+        coding::AnswersToCode.Update(coding::CurrentRecord, coding::CurrentOccupation);
+      }
+      ASSERT_EQ(coder::CountOccupations(), static_cast<int32_t>(c.toCode.size()));
+      Place(c.from);
+      const size_t logged = ui.window.log.size();
+      ui.dialogs.ExpectBox(plat::MsgAnswer::Ok, c.message);
+      EXPECT_FALSE(coder::GoNextNotCoded(ui.window, ui.dialogs));
+      EXPECT_TRUE(ui.dialogs.Done());
+      EXPECT_EQ(Current(), c.from);
+      EXPECT_EQ(ui.window.log.size(), logged);
+    }
+  }
 }
 
 TEST_F(Navigation, ShowingACaseResetsTheChoiceAndShowsOnlyTheFieldsWithText) {
