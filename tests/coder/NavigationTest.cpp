@@ -257,6 +257,40 @@ TEST_F(Navigation, TheRespondentChooser) {
   EXPECT_EQ(Current(), "1/0");
 }
 
+TEST_F(Navigation, AnIdTypedWithoutEnterGivesWayToTheShownRespondentWhenTheFieldIsLeft) {
+  // Entries 0..3 stand for respondents 0, 2, 3, 4 (IDs 0001, 0003, 0004, 0005).
+  ui.ChooseRespondentEntry(2);
+  ASSERT_EQ(Current(), "3/0");
+  ASSERT_EQ(ui.window.respondentText, "0004");
+  ui.TypeEdit1("cook");
+  ui.ClickPreSelected(0);
+  const int32_t chosen = coding::SelectedCategory;
+  const size_t logged = ui.window.log.size();
+  for (const char* typed : {"0003", "0002", "", "00"}) {  // listed, not listed, none, a part
+    SCOPED_TRACE(typed);
+    ui.TypeRespondentId(typed);
+    ui.LeaveRespondentBox();
+    EXPECT_EQ(ui.window.respondentEntry, 2);
+    EXPECT_EQ(ui.window.respondentText, "0004");
+    // Only the box changes: the case, its page and the choice on it stay.
+    EXPECT_EQ(Current(), "3/0");
+    EXPECT_EQ(ui.window.log.size(), logged);
+    EXPECT_EQ(ui.window.edit1, "cook");
+    EXPECT_EQ(coding::SelectedCategory, chosen);
+  }
+
+  // A current respondent that is not listed: the field is left empty.
+  ui.ChooseOption1(1);
+  ui.ChooseRespondentEntry(1);
+  ui.ChooseOption1(0);
+  ASSERT_EQ(Current(), "1/0");
+  ui.TypeRespondentId("0004");
+  ui.LeaveRespondentBox();
+  EXPECT_EQ(ui.window.respondentEntry, -1);
+  EXPECT_EQ(ui.window.respondentText, "");
+  EXPECT_EQ(Current(), "1/0");
+}
+
 TEST_F(Navigation, TheOptions) {
   const int lists = ui.window.respondentLists;
   const size_t logged = ui.window.log.size();
