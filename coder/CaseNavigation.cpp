@@ -155,10 +155,11 @@ bool GoNextNotCoded(CoderWindow& window, plat::IDialogs& dialogs) {
   int32_t r = CurrentRecord, v = CurrentOccupation;
   const TToCodeIndex& index = ToCode();
   if (!index.NextInAnswerOrder(r, v)) {
-    // Answers to code before this one are worth the hint; the current one alone is not.
-    const TZawod& current = Answer(CurrentRecord, CurrentOccupation);
-    const int64_t others = index.Count() - (current.Applicable && !current.HasCode() ? 1 : 0);
-    return RunOff(others > 0 ? NoneAfterThisMessage : AllCodedMessage, dialogs);
+    // Nothing after this one: say what is left, those before it or this one alone.
+    const bool currentToCode = index.IsToCode(CurrentRecord, CurrentOccupation);
+    const int32_t before = index.Count() - (currentToCode ? 1 : 0);
+    return RunOff(before > 0 ? NoneAfterThisMessage : currentToCode ? OnlyThisOneLeftMessage : AllCodedMessage,
+                  dialogs);
   }
   MakeCurrent(r, v, window);
   return true;

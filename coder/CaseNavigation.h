@@ -42,6 +42,8 @@ bool GoPrevRecord(CoderWindow& window, plat::IDialogs& dialogs);
 inline constexpr const char* AllCodedMessage = "All cases are already coded";
 inline constexpr const char* NoneAfterThisMessage =
     "No further cases after this one are not-coded; use Find non-coded for those before it";
+// The current answer is the only one left to code.
+inline constexpr const char* OnlyThisOneLeftMessage = "No further cases after this one are not-coded";
 inline constexpr const char* NoneInFieldMessage = "No further cases within this field are not-coded";
 inline constexpr const char* LastOccupationMessage = "This is the last occupation in data file";
 inline constexpr const char* FirstOccupationMessage = "This is the first occupation in data file";

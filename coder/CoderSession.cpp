@@ -318,7 +318,7 @@ void CoderSession::ComboBox1Change() {
   Guarded([&] {
     const int32_t entry = window_.SelectedRespondentEntry();
     if (entry < 0 || entry >= ListedRespondents.Count()) {
-      window_.SelectRespondentEntry(ListedRespondents.EntryOf(CurrentRecord));
+      SelectCurrentRespondentEntry();
       return;
     }
     CurrentRecord = ListedRespondents.Indices()[static_cast<size_t>(entry)];
@@ -330,6 +330,12 @@ void CoderSession::ComboBox1Enter(const std::string& typedText) {
   if (!CaseShown()) return;
   window_.SelectRespondentEntry(ListedRespondents.FindId(typedText));
   ComboBox1Change();
+}
+
+void CoderSession::ComboBox1Exit() { SelectCurrentRespondentEntry(); }
+
+void CoderSession::SelectCurrentRespondentEntry() {
+  window_.SelectRespondentEntry(CaseShown() ? ListedRespondents.EntryOf(CurrentRecord) : -1);
 }
 
 void CoderSession::RadioGroup1Click() {

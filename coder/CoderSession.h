@@ -58,6 +58,10 @@ class CoderSession {
   // Enter in ComboBox1's edit field: selects the entry whose ID is the typed text (blanks
   // around it do not count), or none when no ID matches, then runs ComboBox1Change.
   void ComboBox1Enter(const std::string& typedText);
+  // ComboBox1's edit field left holding typed text that Enter did not confirm: the current
+  // respondent's entry again, none (an empty field) when that respondent is not listed, so the
+  // box never shows another respondent than the one on the page.
+  void ComboBox1Exit();
   // The user chose an item of a radio group on the options page.
   void RadioGroup1Click();
   void RadioGroup2Click();
@@ -110,6 +114,8 @@ class CoderSession {
   bool ProjectOpen() const;
   // The project is open and the current case lies within the data.
   bool CaseShown() const;
+  // ComboBox1 shows the current respondent's entry, or none.
+  void SelectCurrentRespondentEntry();
   // Runs body; what it throws is shown in a message box. False when it threw.
   template <class Body>
   bool Guarded(Body&& body);

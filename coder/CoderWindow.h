@@ -18,6 +18,10 @@
 //   radio group, a changed selection in one of the fifteen boxes of the coding page
 //   (RichEdit1SelectionChange with the selected text), the window's close request
 //   (FormCloseQuery). A double click in a list acts as one click.
+// - ComboBox1Exit runs when ComboBox1's edit field loses the focus holding text that the user
+//   typed since the program last set it and did not confirm with Enter, and also just before
+//   any other handler (but the chooser's own two) while the field holds such text, as a menu
+//   item or a shortcut takes no focus: no handler acts while the box shows another ID.
 // - ShowProgress and ShowNotice paint their text before they return and let pending input run
 //   (the one place where a handler can run inside another).
 // - Message boxes come through plat::IDialogs: one with Yes/No or Yes/No/Cancel buttons is a
@@ -78,7 +82,8 @@ class CoderWindow : public coding::IMessageSink,
   virtual void SetMenuItemVisible(MenuItem item, bool visible) = 0;
 
   // ---- ComboBox1 (its entries through RespondentChooser::ShowRespondents) ----
-  // Selects entry k, the edit field showing its ID; -1 selects none and empties the field.
+  // Selects entry k, the edit field showing its ID also when k was selected already and the
+  // user typed over it; -1 selects none and empties the field.
   virtual void SelectRespondentEntry(int32_t entry) = 0;
   // The entry selected, -1 when none is (the user typed into the edit field).
   virtual int32_t SelectedRespondentEntry() const = 0;

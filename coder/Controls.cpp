@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -230,6 +231,12 @@ void TComboEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TComboEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // The list opened from the box itself: the user is still choosing.
+  if (event->reason() != Qt::PopupFocusReason && HoldsTypedText() && OnExit) OnExit();
 }
 
 }  // namespace coder

@@ -128,14 +128,21 @@ class TRadioGroup : public QGroupBox {
 };
 
 // The respondent chooser's edit field: Enter hands the typed text to OnEnter and goes no
-// further (the combo box neither adds it as an entry nor searches the list itself).
+// further (the combo box neither adds it as an entry nor searches the list itself). OnExit runs
+// when the field loses the focus holding text the user typed since the program last set it
+// (setText), though not for the drop-down list opening.
 class TComboEdit : public QLineEdit {
  public:
   explicit TComboEdit(QWidget* parent = nullptr);
+  // The user typed since the program last set the text.
+  bool HoldsTypedText() const { return isModified(); }
+
   std::function<void(const QString& text)> OnEnter;
+  std::function<void()> OnExit;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace coder

@@ -47,10 +47,12 @@ void TForm1::FormCreate() {
 }
 
 template <class Body>
-void TForm1::Handle(Body&& body) {
+void TForm1::Handle(Body&& body, From from) {
   if (!session_) return;  // the window is being taken down: its controls run nothing
   ++handling_;
   try {
+    // A menu item or a shortcut takes no focus from the chooser: the typed text gives way here.
+    if (from == From::Other && ComboBox1Edit->HoldsTypedText()) session_->ComboBox1Exit();
     body();
   } catch (const std::exception& e) {
     dialogs_.ShowMessage(e.what());
@@ -85,10 +87,12 @@ void TForm1::WireHandlers() {
   onClick(BitBtn2, &QPushButton::clicked, &CoderSession::BitBtn2Click);
   onClick(BitBtn3, &QPushButton::clicked, &CoderSession::BitBtn3Click);
   onClick(BitBtn4, &QPushButton::clicked, &CoderSession::BitBtn4Click);
-  onClick(ComboBox1, &QComboBox::activated, &CoderSession::ComboBox1Change);
+  connect(ComboBox1, &QComboBox::activated, this,
+          [this] { Handle([&] { session_->ComboBox1Change(); }, From::Chooser); });
   ComboBox1Edit->OnEnter = [this](const QString& text) {
-    Handle([&] { session_->ComboBox1Enter(FromQString(text)); });
+    Handle([&] { session_->ComboBox1Enter(FromQString(text)); }, From::Chooser);
   };
+  ComboBox1Edit->OnExit = [this] { Handle([&] { session_->ComboBox1Exit(); }, From::Chooser); };
   RadioGroup1->OnClick = [this] { Handle([&] { session_->RadioGroup1Click(); }); };
   RadioGroup2->OnClick = [this] { Handle([&] { session_->RadioGroup2Click(); }); };
 
@@ -216,12 +220,16 @@ void TForm1::ShowRespondents(const std::vector<int32_t>& Listed) {
   const QSignalBlocker blocker(ComboBox1);
   RespondentList->Show(&Listed);
   ComboBox1->setCurrentIndex(-1);
-  ComboBox1Edit->clear();
+  ComboBox1Edit->setText(QString());
 }
 
 void TForm1::SelectRespondentEntry(int32_t entry) {
   const QSignalBlocker blocker(ComboBox1);
-  ComboBox1->setCurrentIndex(entry >= 0 && entry < ComboBox1->count() ? entry : -1);
+  const int index = entry >= 0 && entry < ComboBox1->count() ? entry : -1;
+  ComboBox1->setCurrentIndex(index);
+  // Written also for the entry selected already: its ID goes back over what the user typed,
+  // and the field no longer counts as typed in.
+  ComboBox1Edit->setText(index >= 0 ? ComboBox1->itemText(index) : QString());
 }
 
 int32_t TForm1::SelectedRespondentEntry() const {

@@ -239,9 +239,13 @@ class TForm1 : public QMainWindow, public CoderWindow {
   void SetClientSize();
   void WireHandlers();
   void FormCreate();
+  // Who runs a handler: the respondent chooser (its entry choice, Enter and leaving its edit
+  // field) or anything else.
+  enum class From { Chooser, Other };
   // Runs a handler's body: whatever it throws is shown in a message box and the window goes on.
+  // One not of the chooser first has the chooser put back an ID typed there without Enter.
   template <class Body>
-  void Handle(Body&& body);
+  void Handle(Body&& body, From from = From::Other);
 
   // The one handler that is the window's own.
   void mainMenuInfoClick();

@@ -176,10 +176,10 @@ TEST_F(Actions, NoActionBringsTheRemainingCountOutOfStepWithTheAnswersToCode) {
   ui.session.Button2Click();
   EXPECT_EQ(ui.window.sink.ProgressTexts.back(), "All occupations have been coded (7)");
 
-  // Counters that were out of step already do not fall below zero. The walk after CANCEL
-  // finds no answer to code but the current one: no hint at answers before it.
+  // Counters that were out of step already do not fall below zero. After CANCEL the current
+  // answer is the one left to code: not all is coded, and none lies before it.
   CodedCount = 0;
-  ui.dialogs.ExpectBox(plat::MsgAnswer::Ok, coder::AllCodedMessage);
+  ui.dialogs.ExpectBox(plat::MsgAnswer::Ok, coder::OnlyThisOneLeftMessage);
   ui.session.Button4Click();
   EXPECT_EQ(CodedCount, 0);
 }

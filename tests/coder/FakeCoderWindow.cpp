@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "coding/DataFiles.h"
+
 namespace coder_test {
 
 using coder::MenuItem;
@@ -30,6 +32,14 @@ void FakeCoderWindow::ShowRespondents(const std::vector<int32_t>& l) {
   listed = l;
   ++respondentLists;
   respondentEntry = -1;
+  respondentText.clear();
+}
+
+void FakeCoderWindow::SelectRespondentEntry(int32_t entry) {
+  const bool valid = entry >= 0 && static_cast<size_t>(entry) < listed.size();
+  respondentEntry = valid ? entry : -1;
+  respondentText = valid ? std::string(coding::Respondents[static_cast<size_t>(listed[static_cast<size_t>(entry)])].Id)
+                         : std::string();
 }
 
 void FakeCoderWindow::ShowPage(coder::Page p) {
@@ -98,6 +108,12 @@ void Ui::ClickCategory(int item) {
 void Ui::SwitchCategoryPage() {
   window.fullInFront = !window.fullInFront;
   session.PageControl2Change();
+}
+
+void Ui::TypeRespondentId(const std::string& text) {
+  // Typed text leaves no entry selected, as the window reports it.
+  window.respondentText = text;
+  window.respondentEntry = -1;
 }
 
 void Ui::ChooseRespondentEntry(int32_t entry) {

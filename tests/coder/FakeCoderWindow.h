@@ -42,7 +42,7 @@ class FakeCoderWindow : public coder::CoderWindow {
   // CoderWindow
   void ShowPage(coder::Page p) override;
   void SetMenuItemVisible(coder::MenuItem item, bool visible) override { menu[item] = visible; }
-  void SelectRespondentEntry(int32_t entry) override { respondentEntry = entry; }
+  void SelectRespondentEntry(int32_t entry) override;
   int32_t SelectedRespondentEntry() const override { return respondentEntry; }
   int RadioGroup1Index() const override { return radio1; }
   int RadioGroup2Index() const override { return radio2; }
@@ -82,6 +82,7 @@ class FakeCoderWindow : public coder::CoderWindow {
   std::vector<int32_t> listed;  // ComboBox1's respondents
   int respondentLists = 0;      // calls of ShowRespondents
   int32_t respondentEntry = -1;
+  std::string respondentText;  // ComboBox1's edit field
   int radio1 = 0, radio2 = 0;
   std::string variableName, codeBox, labelBox, lastCode, lastCodeTip;
   struct InfoBox {
@@ -123,6 +124,9 @@ struct Ui {
   void ClickCategory(int item);
   void SwitchCategoryPage();  // the user brings the other tab of PageControl2 to the front
   void ChooseRespondentEntry(int32_t entry);
+  // Typed into ComboBox1's edit field without Enter, then the field left.
+  void TypeRespondentId(const std::string& text);
+  void LeaveRespondentBox() { session.ComboBox1Exit(); }
   void ChooseOption1(int item);
   void ChooseOption2(int item);
   void TypeNotepad(const std::vector<std::string>& lines);

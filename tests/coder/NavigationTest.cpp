@@ -2,6 +2,7 @@
 // case, the respondent chooser and the options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -138,6 +139,50 @@ TEST_F(Navigation, TheSearchesForAnswersToCodeIgnoreTheOptionsAndGoForwardOnly) 
   EXPECT_EQ(coder::CountOccupations(), 0);
 }
 
+TEST_F(Navigation, TheForwardSearchThatRunsOffSaysWhatIsLeftToCode) {
+  // Each applicable answer (0/0 0/1 2/1 3/0 3/1 4/0) is coded except those left to code.
+  struct Case {
+    std::string from;
+    std::vector<std::string> toCode;
+    std::string message;
+  };
+  const std::string all = coder::AllCodedMessage, onlyThis = coder::OnlyThisOneLeftMessage,
+                    before = coder::NoneAfterThisMessage;
+  const Case cases[] = {
+      {"4/0", {}, all},
+      {"2/0", {}, all},  // a current answer that is not applicable
+      {"4/0", {"4/0"}, onlyThis},
+      {"3/1", {"3/1"}, onlyThis},
+      {"4/0", {"0/0"}, before},
+      {"4/0", {"0/0", "4/0"}, before},
+      {"3/1", {"2/1", "3/1"}, before},
+  };
+  for (int option : {0, 1}) {
+    coding::ShowNotApplicable = option;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.from + " option " + std::to_string(option) + " left " + std::to_string(c.toCode.size()));
+      for (const char* at : {"0/0", "0/1", "2/1", "3/0", "3/1", "4/0"}) {
+        Place(at);
+        coding::TZawod& answer = coding::Respondents[static_cast<size_t>(coding::CurrentRecord)]
+                                     .Occupations[static_cast<size_t>(coding::CurrentOccupation)];
+        if (std::find(c.toCode.begin(), c.toCode.end(), at) != c.toCode.end())
+          answer.ClearCode();
+        else
+          answer.SetMissing();
+        coding::AnswersToCode.Update(coding::CurrentRecord, coding::CurrentOccupation);
+      }
+      ASSERT_EQ(coder::CountOccupations(), static_cast<int32_t>(c.toCode.size()));
+      Place(c.from);
+      const size_t logged = ui.window.log.size();
+      ui.dialogs.ExpectBox(plat::MsgAnswer::Ok, c.message);
+      EXPECT_FALSE(coder::GoNextNotCoded(ui.window, ui.dialogs));
+      EXPECT_TRUE(ui.dialogs.Done());
+      EXPECT_EQ(Current(), c.from);
+      EXPECT_EQ(ui.window.log.size(), logged);
+    }
+  }
+}
+
 TEST_F(Navigation, ShowingACaseResetsTheChoiceAndShowsOnlyTheFieldsWithText) {
   ui.TypeEdit1("cook");
   ASSERT_FALSE(ui.window.preSelected.empty());
@@ -209,6 +254,40 @@ TEST_F(Navigation, TheRespondentChooser) {
   EXPECT_EQ(ui.window.respondentEntry, -1);
   ui.ChooseRespondentEntry(-1);
   EXPECT_EQ(ui.window.respondentEntry, -1);
+  EXPECT_EQ(Current(), "1/0");
+}
+
+TEST_F(Navigation, AnIdTypedWithoutEnterGivesWayToTheShownRespondentWhenTheFieldIsLeft) {
+  // Entries 0..3 stand for respondents 0, 2, 3, 4 (IDs 0001, 0003, 0004, 0005).
+  ui.ChooseRespondentEntry(2);
+  ASSERT_EQ(Current(), "3/0");
+  ASSERT_EQ(ui.window.respondentText, "0004");
+  ui.TypeEdit1("cook");
+  ui.ClickPreSelected(0);
+  const int32_t chosen = coding::SelectedCategory;
+  const size_t logged = ui.window.log.size();
+  for (const char* typed : {"0003", "0002", "", "00"}) {  // listed, not listed, none, a part
+    SCOPED_TRACE(typed);
+    ui.TypeRespondentId(typed);
+    ui.LeaveRespondentBox();
+    EXPECT_EQ(ui.window.respondentEntry, 2);
+    EXPECT_EQ(ui.window.respondentText, "0004");
+    // Only the box changes: the case, its page and the choice on it stay.
+    EXPECT_EQ(Current(), "3/0");
+    EXPECT_EQ(ui.window.log.size(), logged);
+    EXPECT_EQ(ui.window.edit1, "cook");
+    EXPECT_EQ(coding::SelectedCategory, chosen);
+  }
+
+  // A current respondent that is not listed: the field is left empty.
+  ui.ChooseOption1(1);
+  ui.ChooseRespondentEntry(1);
+  ui.ChooseOption1(0);
+  ASSERT_EQ(Current(), "1/0");
+  ui.TypeRespondentId("0004");
+  ui.LeaveRespondentBox();
+  EXPECT_EQ(ui.window.respondentEntry, -1);
+  EXPECT_EQ(ui.window.respondentText, "");
   EXPECT_EQ(Current(), "1/0");
 }
 

@@ -396,6 +396,87 @@ TEST_F(WindowSession, TheChooserByTheListByKeysAndByATypedId) {
   EXPECT_EQ(Case(), "10034/1");
 }
 
+TEST_F(WindowSession, TheChooserNeverShowsAnIdTypedWithoutEnter) {
+  Open();
+  // The focus moves, and the field is left, only in the active window.
+  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto typeId = [this](const QString& id) {
+    form->ComboBox1Edit->selectAll();
+    Type(form->ComboBox1Edit, id);
+    ASSERT_EQ(form->ComboBox1Edit->text(), id);
+  };
+  auto shown = [this] { return form->ComboBox1Edit->text().toStdString(); };
+  // Stay on the case after an action: only what acts first can put the ID back.
+  form->mainMenuOpcje->trigger();
+  ClickItem(form->RadioGroup2, 2);
+  form->mainMenuKodowanie->trigger();
+  typeId(QStringLiteral("10040"));
+  QTest::keyClick(form->ComboBox1Edit, Qt::Key_Return);
+  ASSERT_EQ(Case(), "10040/1");
+
+  // Typed, then the focus taken by a key-word box.
+  typeId(QStringLiteral("10002"));
+  QTest::mouseClick(form->Edit1, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), form->Edit1);
+  EXPECT_EQ(shown(), "10040");
+  EXPECT_EQ(Case(), "10040/1");
+
+  // Typed, then CODE clicked, a menu item and its shortcut used without the focus leaving the
+  // box: the ID is back before they act, and they act on the respondent shown.
+  Type(form->Edit1, QStringLiteral("cook"));
+  ChooseRow(form->ListBox1, 0);
+  typeId(QStringLiteral("10020"));
+  form->BitBtn5->click();
+  EXPECT_EQ(shown(), "10040");
+  EXPECT_EQ(Case(), "10040/1");
+  EXPECT_EQ(CodeOf(39, 0), "5271");
+  EXPECT_EQ(CodeOf(19, 0), "");
+  typeId(QStringLiteral("10020"));
+  form->mainMenuZapisz->trigger();
+  EXPECT_EQ(shown(), "10040");
+  typeId(QStringLiteral("10020"));
+  QTest::keyClick(form->ComboBox1Edit, Qt::Key_S, Qt::AltModifier);  // "&Save results"
+  EXPECT_EQ(shown(), "10040");
+  EXPECT_EQ(QApplication::focusWidget(), form->ComboBox1);
+  EXPECT_TRUE(NewBoxes().empty());
+
+  // Enter still looks the typed ID up; an unknown one puts the current one back.
+  typeId(QStringLiteral("10020"));
+  QTest::keyClick(form->ComboBox1Edit, Qt::Key_Return);
+  EXPECT_EQ(Case(), "10020/1");
+  EXPECT_EQ(shown(), "10020");
+  typeId(QStringLiteral("99999"));
+  QTest::keyClick(form->ComboBox1Edit, Qt::Key_Return);
+  EXPECT_EQ(Case(), "10020/1");
+  EXPECT_EQ(shown(), "10020");
+
+  // The list built anew: the box shows no ID until the case changes, whatever acts meanwhile.
+  // Then a current respondent that is not listed (10034 has nothing to code): typed text gives
+  // way to an empty field.
+  form->mainMenuOpcje->trigger();
+  ClickItem(form->RadioGroup1, 1);
+  form->mainMenuKodowanie->trigger();
+  EXPECT_EQ(shown(), "");
+  typeId(QStringLiteral("10034"));
+  QTest::keyClick(form->ComboBox1Edit, Qt::Key_Return);
+  ASSERT_EQ(Case(), "10034/1");
+  form->mainMenuOpcje->trigger();
+  ClickItem(form->RadioGroup1, 0);
+  form->mainMenuKodowanie->trigger();
+  EXPECT_EQ(shown(), "");
+  form->ComboBox1Edit->setFocus();
+  form->mainMenuZapisz->trigger();
+  QTest::mouseClick(form->Edit1, Qt::LeftButton);
+  EXPECT_EQ(shown(), "");
+  typeId(QStringLiteral("10020"));
+  QTest::mouseClick(form->Edit1, Qt::LeftButton);
+  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(Case(), "10034/1");
+}
+
 TEST_F(WindowSession, FindNonCodedAndTheMoveOfTheSecondOption) {
   Open();
   // The same occupation in the next record after each action.
