@@ -5,9 +5,9 @@ release_dir=build-release
 
 # Installs what is missing and configures; the configure log is shown only when it fails.
 release_configure() {
-  scripts/install-deps
+  scripts/install-deps run
   mkdir -p "$release_dir"
-  if ! cmake -S . -B "$release_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQVR_BENCH=OFF \
+  if ! cmake -S . -B "$release_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQVR_TESTS=OFF -DQVR_BENCH=OFF \
        >"$release_dir/configure.log" 2>&1; then
     cat "$release_dir/configure.log" >&2
     return 1
