@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "platform/qt/QtText.h"
 
@@ -115,17 +118,38 @@ bool QtDialogs::OpenFile(const std::string& title, const std::string& filter,
   return true;
 }
 
-bool QtDialogs::RunFileDialog(const FileRequest& request, QString& chosen) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QtDialogs::FileRequest& request) {
+  auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.folder);
   // Qt's own dialog behaves the same on every desktop; the filter details are already in the
   // descriptions, the case-free patterns need not show.
-  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (!request.filters.isEmpty()) dialog.setNameFilters(request.filters);
-  if (!request.proposed.isEmpty()) dialog.selectFile(request.proposed);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList files = dialog.selectedFiles();
+  dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  if (!request.filters.isEmpty()) dialog->setNameFilters(request.filters);
+  if (!request.proposed.isEmpty()) dialog->selectFile(request.proposed);
+  // Wide enough for long names next to MiB sizes and the locale's date and time, and still
+  // within a 1024 x 768 screen.
+  dialog->resize(860, 500);
+
+  auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = view != nullptr ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+  if (model == nullptr) return dialog;
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  // Qt sizes the detail columns for sample texts when it builds the dialog; what a folder shows
+  // is often wider. The model reads a folder in the background each time the dialog moves to
+  // it: fit the columns once it is read.
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+    for (int column = 1; column < view->header()->count(); ++column) view->resizeColumnToContents(column);
+  });
+  return dialog;
+}
+
+bool QtDialogs::RunFileDialog(const FileRequest& request, QString& chosen) {
+  const std::unique_ptr<QFileDialog> dialog = NewFileDialog(QApplication::activeWindow(), request);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  const QStringList files = dialog->selectedFiles();
   if (files.isEmpty()) return false;
   chosen = files.front();
   return true;

@@ -4,10 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Dialogs.h"
+
+class QFileDialog;
+class QWidget;
 
 namespace plat::qt {
 
@@ -50,5 +54,10 @@ class QtDialogs : public plat::IDialogs {
  private:
   QString lastFolder_;
 };
+
+// Qt's own file dialog for the request, not yet shown, at a size where a folder's names, sizes and
+// dates show in full: the Size, Type and Date Modified columns fit what the shown folder holds
+// once it is read, the Name column takes the rest.
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QtDialogs::FileRequest& request);
 
 }  // namespace plat::qt

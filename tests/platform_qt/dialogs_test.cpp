@@ -3,14 +3,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +31,7 @@ using plat::MsgAnswer;
 using plat::MsgButtons;
 using plat::qt::CaseFreePatterns;
 using plat::qt::FileDialogFilters;
+using plat::qt::NewFileDialog;
 using plat::qt::QtDialogs;
 
 TEST(FileDialogFilter, DescriptionsKeepTheirTextAndMasksBecomeCaseFree) {
@@ -242,4 +252,143 @@ TEST(OpenFile, TheRealDialogIsQtsOwnAndOpensWhereAsked) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(QDir(QString::fromStdString(chosen)).canonicalPath(),
             QDir(QString::fromStdString(dir.File("demo.zpa"))).canonicalPath());
+}
+
+namespace {
+
+QtDialogs::FileRequest RequestFor(const std::string& folder, const std::string& filter) {
+  QtDialogs::FileRequest request;
+  request.title = QStringLiteral("Open");
+  request.filters = FileDialogFilters(filter);
+  request.folder = QString::fromStdString(folder);
+  return request;
+}
+
+QString Canonical(const QString& path) { return QDir(path).canonicalPath(); }
+
+// Qt's detail view inside its file dialog.
+struct DetailView {
+  explicit DetailView(QFileDialog& dialog)
+      : view(dialog.findChild<QTreeView*>(QStringLiteral("treeView"))),
+        model(view != nullptr ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr) {}
+
+  QString Folder() const { return Canonical(model->filePath(view->rootIndex())); }
+  int Rows() const { return model->rowCount(view->rootIndex()); }
+  QStringList Names() const {
+    QStringList names;
+    for (int row = 0; row < Rows(); ++row) names << model->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+  }
+  // What a column's rows and its header need, the view's own measure.
+  int Needs(int column) const {
+    const QAbstractItemView& base = *view;
+    return std::max(base.sizeHintForColumn(column), view->header()->sectionSizeHint(column));
+  }
+  bool ShowsInFull() const {
+    for (int column = 0; column < view->header()->count(); ++column) {
+      if (view->columnWidth(column) < Needs(column)) return false;
+    }
+    return view->header()->length() <= view->viewport()->width();
+  }
+
+  QTreeView* view;
+  QFileSystemModel* model;
+};
+
+// Qt's file dialog keeps its columns' layout and its history in the user's settings: each test
+// here starts from none and leaves the user's alone.
+class FileDialogView : public testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.Path()));
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+
+ private:
+  testing_support::TempDir settings_;
+};
+
+}  // namespace
+
+TEST_F(FileDialogView, OpensWideEnoughAndFitsItsColumnsToEachFolderItShows) {
+  // The top folder's names and types are wider than the subfolder's; the subfolder's sizes are
+  // wider.
+  testing_support::TempDir dir;
+  dir.Write("200903051403.zre", std::string(32256, 'x'));  // 31.5 KiB
+  dir.Write("200903051403_occupations.zda", std::string(2411725, '\0'));  // 2.3 MiB
+  dir.Write("demo.zpa", std::string(500, 'x'));
+  std::filesystem::create_directory(dir.File("2009"));
+  dir.Write("2009/1023.zda", std::string(1023, '\0'));
+  dir.Write("2009/plan.z01", std::string(1, '\0'));
+  const std::string sub = dir.File("2009");
+
+  const std::unique_ptr<QFileDialog> dialog = NewFileDialog(nullptr, RequestFor(dir.Path(), "all files|*.*"));
+  const DetailView detail(*dialog);
+  ASSERT_NE(detail.model, nullptr);
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  EXPECT_LE(dialog->frameGeometry().width(), 1024);
+  EXPECT_LE(dialog->frameGeometry().height(), 768);
+
+  auto shows = [&](const std::string& folder, int rows) {
+    const QString where = Canonical(QString::fromStdString(folder));
+    // The folder is read in the background and the columns fitted once it is read.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return detail.Folder() == where && detail.Rows() == rows && detail.ShowsInFull(); }, 10000))
+        << folder << " is not shown in full";
+    ASSERT_EQ(detail.Folder().toStdString(), where.toStdString());
+    ASSERT_EQ(detail.Rows(), rows);
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_GE(detail.view->columnWidth(column), detail.Needs(column))
+          << folder << " column " << detail.model->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+    EXPECT_LE(detail.view->header()->length(), detail.view->viewport()->width()) << folder;
+    EXPECT_FALSE(detail.view->horizontalScrollBar()->isVisible()) << folder;
+  };
+  ASSERT_NO_FATAL_FAILURE(shows(dir.Path(), 4));
+
+  // Entered by the user, and back to the folder read before.
+  const QModelIndex subRow = detail.model->index(QString::fromStdString(sub));
+  ASSERT_TRUE(subRow.isValid());
+  const QPoint at = detail.view->visualRect(subRow).center();
+  QTest::mouseClick(detail.view->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(detail.view->viewport(), Qt::LeftButton, {}, at);
+  ASSERT_NO_FATAL_FAILURE(shows(sub, 2));
+  auto* back = dialog->findChild<QToolButton*>(QStringLiteral("backButton"));
+  ASSERT_NE(back, nullptr);
+  back->click();
+  ASSERT_NO_FATAL_FAILURE(shows(dir.Path(), 4));
+
+  // A wider dialog gives its room to the names.
+  QList<int> details;
+  for (int column = 1; column < 4; ++column) details << detail.view->columnWidth(column);
+  const int viewport = detail.view->viewport()->width();
+  dialog->resize(dialog->width() + 100, dialog->height());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return detail.view->viewport()->width() > viewport; }, 10000));
+  for (int column = 1; column < 4; ++column) EXPECT_EQ(detail.view->columnWidth(column), details[column - 1]);
+  EXPECT_EQ(detail.view->header()->length(), detail.view->viewport()->width());
+}
+
+TEST_F(FileDialogView, ListsTheFilesOfItsMaskInEitherLetterCase) {
+  testing_support::TempDir dir;
+  for (const char* name : {"demo.zpa", "DEMO2.ZPA", "plan.Zpa", "notes.txt", "demo.zpa.bak", "zpa"}) {
+    dir.Write(name, "x");
+  }
+  const std::unique_ptr<QFileDialog> dialog =
+      NewFileDialog(nullptr, RequestFor(dir.Path(), "parameter files (*.zpa)|*.ZPA"));
+  const DetailView detail(*dialog);
+  ASSERT_NE(detail.model, nullptr);
+  QSignalSpy loaded(detail.model, &QFileSystemModel::directoryLoaded);
+  dialog->show();
+  const QString where = Canonical(QString::fromStdString(dir.Path()));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return std::any_of(loaded.begin(), loaded.end(),
+                       [&](const QList<QVariant>& args) { return Canonical(args.at(0).toString()) == where; });
+  }, 10000));
+  ASSERT_EQ(detail.Folder().toStdString(), where.toStdString());
+  EXPECT_EQ(detail.Names().join(u' ').toStdString(), "DEMO2.ZPA demo.zpa plan.Zpa");
 }
