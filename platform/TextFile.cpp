@@ -133,16 +133,6 @@ bool TextReader::ReadLine(std::string& line) {
 
 namespace {
 
-std::string FolderOf(const std::string& native) {
-  size_t p = native.rfind('/');
-  return p == std::string::npos ? std::string() : native.substr(0, p + 1);
-}
-
-std::string NameOf(const std::string& native) {
-  size_t p = native.rfind('/');
-  return p == std::string::npos ? native : native.substr(p + 1);
-}
-
 // The file that writing to native changes: native itself, or where its symbolic links lead.
 std::string WriteTarget(const std::string& path, const std::string& native) {
   std::string p = native;
@@ -153,7 +143,7 @@ std::string WriteTarget(const std::string& path, const std::string& native) {
       link.resize(link.size() * 2);
     if (n < 0) return p;  // no link (or no file at all): p is the file
     link.resize(static_cast<size_t>(n));
-    p = !link.empty() && link[0] == '/' ? link : FolderOf(p) + link;
+    p = !link.empty() && link[0] == '/' ? link : ExtractFilePath(p) + link;
   }
   throw IOError(path, "Cannot write file, too many symbolic links");
 }
@@ -179,7 +169,7 @@ void RemoveUnheldTemporaries(const std::string& folder, Accept isTemporary) {
   ::closedir(d);
 }
 
-// The name of the file whose temporary file name is, or empty when name is none.
+// The file that name is the temporary file of, or empty when it is no temporary file.
 std::string_view TargetOfTemporary(std::string_view name) {
   constexpr std::string_view suffix = AtomicTextFile::TemporarySuffix;
   constexpr size_t kUnique = 6;  // the characters that mkostemp puts in place of XXXXXX
@@ -190,8 +180,8 @@ std::string_view TargetOfTemporary(std::string_view name) {
 
 // Temporary files of target that an interrupted save left.
 void RemoveStaleTemporaries(const std::string& target) {
-  const std::string name = NameOf(target);
-  RemoveUnheldTemporaries(FolderOf(target), [&](std::string_view t) { return TargetOfTemporary(t) == name; });
+  const std::string name = ExtractFileName(target);
+  RemoveUnheldTemporaries(ExtractFilePath(target), [&](std::string_view t) { return TargetOfTemporary(t) == name; });
 }
 
 // Flushes a file to disk; file systems that cannot (EINVAL) have nothing to flush.
@@ -206,7 +196,7 @@ bool SyncFd(int fd) {
 // The folder's entry of a renamed file reaches the disk. The file itself is there already, so
 // a folder that cannot be flushed loses nothing but the rename's durability.
 void SyncFolder(const std::string& file) {
-  const std::string folder = FolderOf(file);
+  const std::string folder = ExtractFilePath(file);
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   SyncFd(fd);
