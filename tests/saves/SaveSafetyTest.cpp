@@ -393,11 +393,12 @@ TEST_P(SaveSafety, AReadOnlyFileIsKeptAndTheErrorSaysSo) {
   EXPECT_EQ(dir.Names(), names);
 }
 
-// The savers whose files may lie in another folder (the backup lies beside its working file).
-std::vector<Saver> Relocatable() {
+// The savers that have the given step.
+template <class Step>
+std::vector<Saver> SaversWith(Step Saver::*step) {
   std::vector<Saver> v;
   for (const Saver& s : Savers())
-    if (s.relocate) v.push_back(s);
+    if (s.*step) v.push_back(s);
   return v;
 }
 
@@ -413,17 +414,9 @@ TEST_P(SaveElsewhere, AMissingFolderFailsTheSaveAndLeavesNothing) {
   EXPECT_EQ(dir.Names(), names);
 }
 
-// The savers whose files are named after the moment of the save.
-std::vector<Saver> NamedByMoment() {
-  std::vector<Saver> v;
-  for (const Saver& s : Savers())
-    if (s.later) v.push_back(s);
-  return v;
-}
-
 std::string NameOf(const ::testing::TestParamInfo<Saver>& info) { return info.param.name; }
 INSTANTIATE_TEST_SUITE_P(EverySaver, SaveSafety, ::testing::ValuesIn(Savers()), NameOf);
-INSTANTIATE_TEST_SUITE_P(EverySaver, SaveElsewhere, ::testing::ValuesIn(Relocatable()), NameOf);
-INSTANTIATE_TEST_SUITE_P(EverySaver, SaveRenamed, ::testing::ValuesIn(NamedByMoment()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EverySaver, SaveElsewhere, ::testing::ValuesIn(SaversWith(&Saver::relocate)), NameOf);
+INSTANTIATE_TEST_SUITE_P(EverySaver, SaveRenamed, ::testing::ValuesIn(SaversWith(&Saver::later)), NameOf);
 
 }  // namespace
