@@ -175,7 +175,11 @@ std::string_view TargetOfTemporary(std::string_view name) {
   constexpr size_t kUnique = 6;  // the characters that mkostemp puts in place of XXXXXX
   if (name.size() <= suffix.size() + kUnique) return {};
   const std::string_view target = name.substr(0, name.size() - suffix.size() - kUnique);
-  return name.substr(target.size(), suffix.size()) == suffix ? target : std::string_view();
+  if (name.substr(target.size(), suffix.size()) != suffix) return {};
+  // mkostemp fills in letters and digits only: anything else is a user's file of a like name.
+  for (const char c : name.substr(name.size() - kUnique))
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return {};
+  return target;
 }
 
 // Temporary files of target that an interrupted save left.

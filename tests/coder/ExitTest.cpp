@@ -210,7 +210,9 @@ TEST_F(Exit, AReportSaveTakesTheLeftoversOfEarlierReportsOnly) {
   const Lines leftovers = {"200911051431.zre" + tmp + "Ab12Cd", "200811010000.zre" + tmp + "xyzXYZ"};
   const Lines others = {"DATA.zda" + tmp + "Ab12Cd",      "DATA.zno" + tmp + "Ab12Cd",
                         "20091105143.zre" + tmp + "Ab12Cd", "2009110514321.zre" + tmp + "Ab12Cd",
-                        "2009110514x1.zre" + tmp + "Ab12Cd", "200911051431.zre", "200911051431.zre~"};
+                        "2009110514x1.zre" + tmp + "Ab12Cd", "200911051431.zre", "200911051431.zre~",
+                        "200911051431.zre" + tmp + "(copy)", "200911051431.zre" + tmp + ".notes",
+                        "200911051431.zre" + tmp + "-old-1", "DATA.zno" + tmp + "(copy)"};
   for (const std::string& name : leftovers) dir.Write(name, "cut sh");
   for (const std::string& name : others) dir.Write(name, "keep");
   ui.session.FinishSessionReport();
@@ -227,11 +229,15 @@ TEST_F(Exit, TheNotepadIsSavedAsItsLinesAndReadBackAsThem) {
                                     "on the screen, which stays one line in the file",
                        "last"};
   ui.TypeNotepad(lines);
+  // A user's copy named like a temporary file of the notepad is no leftover of a save.
+  const std::string copy = "DATA.zno" + std::string(plat::AtomicTextFile::TemporarySuffix) + "(copy)";
+  dir.Write(copy, "keep");
   ui.dialogs.ExpectBox(MsgAnswer::Yes, Q1);
   ui.dialogs.ExpectBox(MsgAnswer::Yes, Q4);
   ui.dialogs.ExpectBox(MsgAnswer::No, Q5);
   EXPECT_TRUE(Close());
   EXPECT_EQ(dir.Read("DATA.zno"), testing_support::CrLf(lines));
+  EXPECT_EQ(dir.Read(copy), "keep");
   EXPECT_TRUE(NotepadChanged);  // saving does not clear it
 
   // The next session reads the same lines, and unchanged it is not offered for saving.

@@ -235,7 +235,10 @@ TEST(TextFileReplacing, TemporaryFilesOfAnInterruptedSaveGoWithTheNextSave) {
   dir.Write(ours + "xyzXYZ", "");
   // Not ours: another file's, a name of another length, another suffix.
   const std::vector<std::string> others = {"v.txt" + std::string(AtomicTextFile::TemporarySuffix) + "Ab12Cd",
-                                           ours + "Ab12C", ours + "Ab12Cde", "w.txt.tmpAb12Cd", "w.txt~"};
+                                           ours + "Ab12C", ours + "Ab12Cde", "w.txt.tmpAb12Cd", "w.txt~",
+                                           // a user's copies: six characters, not all letters or digits
+                                           ours + "(copy)", ours + ".notes", ours + "-old-1", ours + "Ab 2Cd",
+                                           ours + "Ab\xb1" "2Cd"};
   for (const auto& name : others) dir.Write(name, "keep");
   WriteAllLines(dir.File("w.txt"), {"new"});
   EXPECT_EQ(dir.Read("w.txt"), "new\r\n");
@@ -265,7 +268,9 @@ TEST(TextFileReplacing, TemporaryFilesOfFilesNamedAnewGoExceptThoseOfALiveWriter
   const std::vector<std::string> stale = {"0001.rep" + suffix + "Ab12Cd", "0002.rep" + suffix + "xyzXYZ"};
   // Not leftovers of a report: another kind's, the report itself, names of other lengths.
   const std::vector<std::string> others = {"0001.txt" + suffix + "Ab12Cd", "0001.rep", "001.rep" + suffix + "Ab12Cd",
-                                           "0001.rep" + suffix + "Ab12C", "0001.rep.tmpAb12Cd", suffix + "Ab12Cd"};
+                                           "0001.rep" + suffix + "Ab12C", "0001.rep.tmpAb12Cd", suffix + "Ab12Cd",
+                                           "0001.rep" + suffix + "(copy)", "0001.rep" + suffix + ".notes",
+                                           "0001.rep" + suffix + "-old-1"};
   for (const auto& name : stale) dir.Write(name, "cut sh");
   for (const auto& name : others) dir.Write(name, "keep");
   ASSERT_EQ(::mkdir(dir.File("0003.rep" + suffix + "folder").c_str(), 0755), 0);
