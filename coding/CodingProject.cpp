@@ -226,8 +226,9 @@ struct ParameterReader {
     if (mnemo.empty()) Report("First parameter (var mnemo) is missing");
     if (mnemo.size() > 5) Report("Length of var mnemo exceeds 5 chars");
     mnemo = plat::UpperCaseAscii(mnemo);
+    // SPSS and PSPP take no variable name that begins with a digit or "_".
     if (!mnemo.empty() && (!std::all_of(mnemo.begin(), mnemo.end(), IsMnemoChar) ||
-                           (mnemo[0] >= '0' && mnemo[0] <= '9')))
+                           (mnemo[0] >= '0' && mnemo[0] <= '9') || mnemo[0] == '_'))
       Report("Var mnemo=\"" + mnemo + "\" contains unaccepted characters" +
              " or starts with a digit");
     std::string name = GetSecondParameter(*line);

@@ -31,7 +31,9 @@ void CheckDeclarations(const fuzz::CoderWindow& w) {
   FUZZ_CHECK(RespIdStart != 0 && RespIdMnemo == "REC_ID" && !RespIdLabel.empty());
   bool group14 = false;
   for (const auto& v : Variables) {
-    FUZZ_CHECK(!v->Mnemo.empty() && v->Mnemo.size() <= 5 && !(v->Mnemo[0] >= '0' && v->Mnemo[0] <= '9'), v->Mnemo);
+    FUZZ_CHECK(!v->Mnemo.empty() && v->Mnemo.size() <= 5 && !(v->Mnemo[0] >= '0' && v->Mnemo[0] <= '9') &&
+                   v->Mnemo[0] != '_',
+               v->Mnemo);
     for (char c : v->Mnemo) FUZZ_CHECK(IsMnemoChar(c), v->Mnemo);
     FUZZ_CHECK(!v->Name.empty());
     // (A second filter of a variable keeps the earlier range when it gives none; a field

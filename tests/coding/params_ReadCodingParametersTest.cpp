@@ -268,6 +268,9 @@ TEST_F(ParamsTest, MessagesOfFaultyLinesInTheOrderOfTheChecks) {
       {{"#J 1AB Name"}, {{3, "Var mnemo=\"1AB\"" + mnemo}}},
       {{"#J 'AB C' Name"}, {{3, "Var mnemo=\"AB C\"" + mnemo}}},
       {{"#J ab-1 Name"}, {{3, "Var mnemo=\"AB-1\"" + mnemo}}},
+      // A name the command file's readers would not take as a variable's.
+      {{"#J _B 'Second'"}, {{3, "Var mnemo=\"_B\"" + mnemo}}},
+      {{"#J _ Name"}, {{3, "Var mnemo=\"_\"" + mnemo}}},
       {{"#J ABCDEF Name"}, {{3, "Length of var mnemo exceeds 5 chars"}}},
       {{"#J 1ABCDE"},
        {{3, "Length of var mnemo exceeds 5 chars"}, {3, "Var mnemo=\"1ABCDE\"" + mnemo},
