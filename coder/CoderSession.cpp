@@ -144,6 +144,20 @@ bool CoderSession::OpenClassification() {
 }
 
 bool CoderSession::OpenData() {
+  // Whatever ends this step short, a refusal, a fault or an error raised, the status bar names
+  // no file that is not being read.
+  struct ClearUnlessRead {
+    CoderWindow& window;
+    bool read = false;
+    ~ClearUnlessRead() {
+      if (!read) window.ShowProgress(std::string());
+    }
+  } status{window_};
+  status.read = ReadDataStep();
+  return status.read;
+}
+
+bool CoderSession::ReadDataStep() {
   std::string chosen;
   if (!dialogs_.OpenFile("Open an input data file", "data files (*.dat)|*.DAT", ProjectDir, chosen)) return false;
   // Every file of the project is read from and written to the parameters file's folder.

@@ -108,6 +108,7 @@ class CoderSession {
   bool OpenParameters();
   bool OpenClassification();
   bool OpenData();
+  bool ReadDataStep();
   void CompleteOpening();
   bool ExitDialog();
   // All three files of the project are read.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -178,6 +179,12 @@ void TForm1::ShowPage(Page page) {
   }
   PageControl1->setCurrentWidget(sheet);
   PageControl1->show();
+  // A reader's new entries are what the user comes to see: they start at the top, the earlier
+  // attempts' entries above them.
+  if (page == Page::ErrorMessages && newErrorsFrom_ >= 0) {
+    Memo2->verticalScrollBar()->setValue(newErrorsFrom_);
+    newErrorsFrom_ = -1;
+  }
 }
 
 void TForm1::SetMenuItemVisible(MenuItem item, bool visible) {
@@ -212,7 +219,10 @@ QString TForm1::StatusText(int section) const { return StatusSections[section ==
 
 void TForm1::ReportLine(const std::string& Text) { RichEdit14->AppendLine(Text); }
 
-void TForm1::AddErrorLine(const std::string& Text) { Memo2->AppendLine(Text); }
+void TForm1::AddErrorLine(const std::string& Text) {
+  if (newErrorsFrom_ < 0) newErrorsFrom_ = static_cast<int>(Memo2->Lines().size());
+  Memo2->AppendLine(Text);
+}
 
 // ---- ComboBox1 ----
 

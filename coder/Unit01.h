@@ -254,6 +254,7 @@ class TForm1 : public QMainWindow, public CoderWindow {
   std::unique_ptr<CoderSession> session_;
   TAboutBox* aboutBox_ = nullptr;
   bool shown_ = false;
+  int newErrorsFrom_ = -1;     // Memo2's first line added since the page was last brought up
   int handling_ = 0;           // handlers running (a modal box may let another one start)
   bool closeRequested_ = false;  // a close request came while a handler ran
 };

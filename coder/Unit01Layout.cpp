@@ -533,6 +533,8 @@ void TForm1::CreateComponents() {
     Memo2 = TextBox(TabSheet2, "Memo2", false);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // So that the newest entries can stand at the top however few they are.
+    Memo2->setCenterOnScroll(true);
     page->addWidget(Memo2, 1);
   }
 

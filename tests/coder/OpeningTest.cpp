@@ -251,6 +251,39 @@ TEST_F(Opening, AReaderThatCannotReadItsFileIsShownAndTheStepStaysToDo) {
   EXPECT_TRUE(coding::DataLoaded);
 }
 
+// The status bar tells of the data file being read, never of one an attempt before read or
+// of one refused.
+TEST_F(Opening, TheStatusBarNamesNoDataFileThatIsNotBeingRead) {
+  WriteProject();
+  testing_support::TempDir other;
+  other.Write("DATA.dat", dir.Read("DATA.dat"));
+  const std::string reading = "Reading input data from file ";
+  struct Case {
+    std::string what, file;
+    bool box;  // the step ends with a message box
+  } cases[] = {{"missing", "NONE.dat", true},
+               {"outside the folder", other.File("DATA.dat"), true},
+               {"dialog cancelled", "", false}};
+  Choose({"PROJ.zpa", "qvr.clf", "NONE.dat"});
+  ui.dialogs.ExpectBox(plat::MsgAnswer::Ok);
+  ui.session.mainMenuDaneClick();
+  ASSERT_TRUE(coding::ClassificationLoaded);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Choose({c.file});
+    if (c.box) ui.dialogs.ExpectBox(plat::MsgAnswer::Ok);
+    ui.session.mainMenuDaneClick();
+    ASSERT_TRUE(ui.dialogs.Done());
+    EXPECT_FALSE(coding::DataLoaded);
+    EXPECT_EQ(ui.window.sink.StatusProgress(), "");
+  }
+  Choose({"DATA.dat"});
+  const size_t before = ui.window.sink.ProgressTexts.size();
+  ui.session.mainMenuDaneClick();
+  ASSERT_TRUE(coding::DataLoaded);
+  EXPECT_EQ(ui.window.sink.ProgressTexts.at(before), reading + dir.File("DATA.dat"));
+}
+
 TEST_F(Opening, AClickDuringTheDataStepIsIgnored) {
   WriteProject();
   // The data reader's progress text lets the pending click run; it must ask for nothing.

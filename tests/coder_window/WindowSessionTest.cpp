@@ -218,6 +218,34 @@ TEST_F(WindowSession, AFaultyClassificationGoesToTheErrorPageAndIsAskedForAgain)
   EXPECT_FALSE(form->mainMenuDane->isVisible());
 }
 
+// Each failed read brings up the error page with its own entries at the top, those of earlier
+// attempts above them, however many there are.
+TEST_F(WindowSession, TheErrorPageShowsTheNewestReadersEntriesAtTheTop) {
+  std::string bad = "#R 1-6 ID\r\n";
+  for (int i = 0; i < 60; ++i) bad += "#Q\r\n";
+  dir.Write("bad.zpa", bad);
+  dir.Write("faulty.clf", plat::ReadFileBytes(Demo + "demo.clf") + "\r\n#c=12X4\r\n\r\n#n=Broken code\r\n");
+  auto topLine = [&] {
+    QCoreApplication::processEvents();
+    return form->Memo2->cursorForPosition(QPoint(2, 2)).blockNumber();
+  };
+  Open({"bad.zpa"});
+  ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+  const int first = static_cast<int>(form->Memo2->Lines().size());
+  ASSERT_GT(first, 60);
+  EXPECT_EQ(topLine(), 0);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const int before = static_cast<int>(form->Memo2->Lines().size());
+    Open(attempt == 0 ? Lines{"demo.zpa", "faulty.clf"} : Lines{"faulty.clf"});
+    ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    const Lines lines = form->Memo2->Lines();
+    ASSERT_GT(static_cast<int>(lines.size()), before);
+    EXPECT_EQ(topLine(), before) << lines.at(static_cast<size_t>(before));
+  }
+}
+
 TEST_F(WindowSession, KeyWordsTypedOrSelectedListTheCategoriesAndCodeAssignsTheChosenOne) {
   Open();
   // Typed letter by letter: the list follows once the word is a key.
