@@ -290,18 +290,22 @@ TEST_P(SaveSafety, AKillAtAnyMomentLeavesTheOldOrTheNewContentInFull) {
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  const double whole = round(-1);
+  // The quickest of a few whole saves: one slowed by a loaded machine would put every kill late.
+  double whole = round(-1);
   ASSERT_EQ(Contents(), fresh);
+  for (int i = 0; i < 2; ++i) whole = std::min(whole, round(-1));
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  // Up to well past the whole save's time: a loaded machine makes some saves slower.
-  std::uniform_real_distribution<double> moment(0, whole * 2.5);
+  // Up to well past the whole save's time: a loaded machine makes some saves slower. Where the
+  // machine's pace has changed so that the kills all fall on one side, they spread anew.
+  double range = whole * 2.5;
   int oldSeen = 0, newSeen = 0;
-  for (int kill = 0; kill < 60; ++kill) {
+  for (int kill = 0; kill < 60 || ((oldSeen == 0 || newSeen == 0) && kill < 300); ++kill) {
+    if (kill % 20 == 19 && (oldSeen == 0 || newSeen == 0)) range *= oldSeen == 0 ? 0.5 : 2;
     WriteOld();
-    round(moment(rng));
+    round(std::uniform_real_distribution<double>(0, range)(rng));
     const std::vector<std::string> now = Contents();
     for (size_t i = 0; i < now.size(); ++i) {
       const bool isOld = now[i] == old[i], isNew = now[i] == fresh[i];
