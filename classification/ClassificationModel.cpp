@@ -258,10 +258,9 @@ bool TKatZaw::AddKeyWord(const std::string& word) {
   // otherwise find itself again in the bracket just inserted.
   size_t from = 0;
   for (size_t p; (p = s.find(wl, from)) != std::string::npos;) {
+    // Only the description's own characters, with the brackets put in so far, decide where a
+    // word starts: a mark right after an occurrence left alone would stand inside a word.
     bool startsWord = p == 0 || s[p - 1] == ' ';
-    // Blanked, so that an occurrence right after it counts as the start of a word.
-    std::fill(s.begin() + static_cast<ptrdiff_t>(p),
-              s.begin() + static_cast<ptrdiff_t>(p + wl.size()), ' ');
     if (!startsWord) {
       from = p + wl.size();
       continue;

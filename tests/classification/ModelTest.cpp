@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "FakeIndexWindow.h"
 #include "classification/ClassificationModel.h"
+#include "classification/ClassificationReader.h"
+#include "classification/NextVersionCheck.h"
+#include "support/TempDir.h"
 
 using namespace classification;
 
@@ -147,7 +151,6 @@ TEST(AddKeyWord, MarksWhereTheWordBeginsAWord) {
       {"[stol]arz", "stol", "[stol]arz", false},
       {"pracownik", "stol", "pracownik {[stol]}", true},
       {"ze stolarni-stolarz", "stol", "ze [stol]arni-stolarz", true},
-      {"xstolstolarz", "stol", "xstol[stol]arz", true},
       {"stolstolarz", "stol", "[stol]stolarz", true},
       {"a {stolarz}", "stolarz", "a {stolarz} {[stolarz]}", true},
       {"robotnik drogowy", "  DROG  ", "robotnik [drog]owy", true},
@@ -166,6 +169,77 @@ TEST(AddKeyWord, MarksWhereTheWordBeginsAWord) {
     TKatZaw c = Lowest(tc.description);
     EXPECT_EQ(c.AddKeyWord(tc.word), tc.result) << tc.description << " + " << tc.word;
     EXPECT_EQ(c.Description, tc.after) << tc.description << " + " << tc.word;
+  }
+}
+
+// An occurrence right after one left alone is inside the same word: a mark there would
+// make a word such as x[y] that the next Open refuses.
+TEST(AddKeyWord, NeverMarksInsideAWord) {
+  struct Case {
+    std::string description, word, after;
+  } cases[] = {
+      {"sprzedawca ananas\xF3w", "na", "sprzedawca ananas\xF3w {[na]}"},  // ananasów
+      {"xstolstolarz", "stol", "xstolstolarz {[stol]}"},
+      {"aaa", "a", "[a]aa"},
+      {"opis 1113", "1", "opis [1]113"},
+      {"kmama matka", "ma", "kmama [ma]tka"},
+      {"ab,abab ab", "ab", "[ab],[ab]ab [ab]"},  // punctuation starts a word, the mark does not
+      {"nana na-na", "na", "[na]na [na]-na"},
+  };
+  for (const auto& tc : cases) {
+    TKatZaw c = Lowest(tc.description);
+    EXPECT_TRUE(c.AddKeyWord(tc.word)) << tc.description << " + " << tc.word;
+    EXPECT_EQ(c.Description, tc.after) << tc.description << " + " << tc.word;
+    std::string bad;
+    c.CheckKeyWords(bad);
+    EXPECT_EQ(bad, "") << tc.description << " + " << tc.word;
+  }
+}
+
+// Short stems repeat inside words all the time; whatever the adds and clears of a session
+// mark, the next version is written and reads back.
+TEST(AddKeyWord, SessionsOfAddsAndClearsOnShortStemsAlwaysSave) {
+  ASSERT_TRUE(
+      ReadClassificationText(testing_support::CrLf(classification_testing::ValidClassification())));
+  std::vector<TKatZaw*> lowest;
+  for (const auto& e : Categories)
+    if (e.object->IsLowest && lowest.size() < 3) lowest.push_back(e.object.get());
+  ASSERT_EQ(lowest.size(), 3u);
+
+  const std::vector<std::string> stems = {"a", "na", "Ma", "an", "1", "11", "stol", "ar"};
+  const std::vector<std::string> gaps = {" ", " ", ", ", "-", "/", "(", ") ", ".", ":"};
+  std::minstd_rand random(20240611);  // the same sessions on every run
+  auto pick = [&random](const std::vector<std::string>& from) {
+    return from[random() % from.size()];
+  };
+  auto word = [&] {
+    std::string w = pick(stems);
+    for (unsigned more = random() % 3; more > 0; --more) w += pick(stems);
+    return w;
+  };
+  for (int session = 0; session < 40; ++session) {
+    for (TKatZaw* c : lowest) {
+      c->Description = word();
+      for (unsigned more = random() % 4; more > 0; --more) {
+        c->Description += pick(gaps);
+        c->Description += word();
+      }
+      c->SplitDescription();
+    }
+    for (int step = 0; step < 12; ++step) {
+      TKatZaw& c = *lowest[random() % lowest.size()];
+      const std::string before = c.Description, w = random() % 4 ? pick(stems) : word();
+      const bool add = random() % 3 != 0;
+      if (add)
+        c.AddKeyWord(w);
+      else
+        c.RemoveKeyWord(w);
+      std::string bad;
+      c.CheckKeyWords(bad);
+      ASSERT_EQ(bad, "") << (add ? "add " : "clear ") << w << " in '" << before << "' gave '"
+                         << c.Description << "'";
+    }
+    ASSERT_EQ(NextVersionFault(), "") << "session " << session;
   }
 }
 

@@ -48,12 +48,12 @@ TEST(NextVersionFault, NamesTheFirstCategoryThatWouldNotComeBackAndWhy) {
        ""},
       {"a key-word operation that breaks the pattern",
        [](Held& h) {
-         h.lowest->Description = "aaa";
-         h.lowest->AddKeyWord("a");
+         h.lowest->Description = "a b";
+         h.lowest->AddKeyWord("a b");
          return h.lowest;
        },
        "the next Open would report: Error in category %: square brackets [ ] in word "
-       "'[a]a[a]' do not follow the required patterns"},
+       "'[a' do not follow the required patterns"},
       {"the only key word removed",
        [](Held& h) {
          h.lowest->Description = "{[a]}";
@@ -126,8 +126,8 @@ TEST(NextVersionFault, NamesTheFirstCategoryThatWouldNotComeBackAndWhy) {
 
 TEST(NextVersionFault, LeavesTheModelAsItWas) {
   Held h;
-  h.lowest->Description = "aaa";
-  h.lowest->AddKeyWord("a");
+  h.lowest->Description = "a b";
+  h.lowest->AddKeyWord("a b");
   HeaderLines.push_back("kept");
   const int count = Categories.Count();
   const std::string missing = MissingCode;
@@ -135,7 +135,7 @@ TEST(NextVersionFault, LeavesTheModelAsItWas) {
   EXPECT_NE(NextVersionFault(), "");
   EXPECT_EQ(Categories.Count(), count);
   EXPECT_EQ(h.lowest, Categories.Objects(Categories.IndexOf(h.lowest->Code)));
-  EXPECT_EQ(h.lowest->Description, "[a]a[a]");
+  EXPECT_EQ(h.lowest->Description, "[a b]");
   EXPECT_EQ(HeaderLines.back(), "kept");
   EXPECT_EQ(MissingCode, missing);
   EXPECT_EQ(ClassificationErrors, std::vector<std::string>{"earlier"});

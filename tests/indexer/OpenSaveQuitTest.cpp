@@ -282,9 +282,10 @@ TEST(Save, AVersionThatWouldNotReadBackIsNotWritten) {
   Session s;
   s.Open("plan.z07", {{"0180", "aaa"}});
   s.ClickCategory("0180");
-  s.form.edit1 = "a";
-  s.h.BitBtn2Click();
-  ASSERT_EQ(s.Description("0180"), "[a]a[a]");
+  // The index builder lets unpaired braces through; the coder would refuse them.
+  s.form.editor[1] = {"aaa {b"};
+  s.h.BitBtn8Click();
+  ASSERT_EQ(s.Description("0180"), "aaa {b");
   s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
   s.dialogs.ExpectBox(MsgAnswer::Ok);
   s.h.Save1Click();
@@ -300,7 +301,7 @@ TEST(Save, AVersionThatWouldNotReadBackIsNotWritten) {
   s.h.Quit1Click();
   EXPECT_FALSE(s.form.terminated);
   // Mended by hand, it saves.
-  s.form.editor[1] = {"aaa [a]"};
+  s.form.editor[1] = {"aaa {b}"};
   s.h.BitBtn8Click();
   s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
   s.dialogs.ExpectBox(MsgAnswer::Ok, Written(s.dir.File("plan.z08")));
