@@ -46,6 +46,16 @@ void ChoiceList::mouseMoveEvent(QMouseEvent* event) {
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
   const int before = SelectedRow();
+  // Focus by Tab makes the first row current without choosing it; the first step with the
+  // arrows then chooses that row instead of stepping past it.
+  const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (before < 0 && arrow && plain && model() && model()->rowCount(rootIndex()) > 0) {
+    SelectRow(0);
+    event->accept();
+    ChoiceMayHaveMoved(before);
+    return;
+  }
   QListView::keyPressEvent(event);
   ChoiceMayHaveMoved(before);
 }

@@ -1,6 +1,7 @@
 // A single-choice list that tells the user's own choices from the program's: OnUserChoice runs
 // when the user presses the mouse on a row (also the row already chosen) or moves the choice
-// with the mouse or the keys. Choosing from the program, focus and scrolling run nothing.
+// with the mouse or the keys. With no row chosen, the first Down or Up chooses the first row.
+// Choosing from the program, focus and scrolling run nothing.
 #pragma once
 
 #include <QListView>

@@ -122,6 +122,17 @@ class WindowSession : public ::testing::Test {
     at.setPosition(pos);
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(at).center() + QPoint(2, 0));
   }
+  // Tab pressed on the focused control until target has the focus; the window active first.
+  void TabTo(QWidget* target) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (int presses = 0; presses < 100 && !target->hasFocus(); ++presses) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(target->hasFocus()) << target->objectName().toStdString() << " never reached by Tab";
+  }
   void ShowTab(int tab) {
     QTabBar* bar = form->PageControl2->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
@@ -301,6 +312,33 @@ TEST_F(WindowSession, KeyWordsTypedOrSelectedListTheCategoriesAndCodeAssignsTheC
   EXPECT_EQ(CodeOf(1, 0), "8112");
   EXPECT_EQ(Case(), "10002/3");
   EXPECT_FALSE(form->CheckBox1->isChecked());
+}
+
+TEST_F(WindowSession, ByKeyboardAloneTabToTheListDownAndCodeTheFirstCandidate) {
+  Open();
+  Type(form->Edit1, QStringLiteral("driver"));
+  ASSERT_EQ(form->PreSelectedModel->rowCount(), 3);
+  TabTo(form->ListBox1);
+  EXPECT_EQ(coding::SelectedCategory, -1);
+  QTest::keyClick(form->ListBox1, Qt::Key_Down);
+  EXPECT_EQ(form->PreSelectedItem(), 0);
+  EXPECT_EQ(coding::SelectedCategory, CategoryIndex("8112"));
+  EXPECT_FALSE(Text(form->Memo1).empty());
+  // CODE has no shortcut: Tab on to it and press Space.
+  TabTo(form->BitBtn5);
+  EXPECT_EQ(coding::SelectedCategory, CategoryIndex("8112"));
+  QTest::keyClick(form->BitBtn5, Qt::Key_Space);
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(CodeOf(0, 0), "8112");
+  EXPECT_EQ(form->Edit2->text(), QStringLiteral("8112"));
+  EXPECT_EQ(Case(), "10001/2");
+
+  // The full classification likewise: its first Down chooses its first category.
+  ShowTab(1);
+  TabTo(form->ListBox2);
+  QTest::keyClick(form->ListBox2, Qt::Key_Down);
+  EXPECT_EQ(form->CategoryItem(), 0);
+  EXPECT_EQ(coding::SelectedCategory, 0);
 }
 
 TEST_F(WindowSession, StandardCodesRepeatAndCancelOnTheSameCase) {

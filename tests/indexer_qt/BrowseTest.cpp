@@ -103,3 +103,39 @@ TEST(BrowsingOnTheWindow, ADragAcrossTheCategoriesShowsTheOneChosen) {
   EXPECT_EQ(f.Memo2->toPlainText(), "[stol]arz meblowy");
   EXPECT_EQ(Window::Text(f.ListBox4, 0), "[stol]");
 }
+
+TEST(BrowsingOnTheWindow, TheFirstDownInACategoryListWithNoRowChosenShowsItsFirstCategory) {
+  using indexer::TForm1;
+  struct Case {
+    indexer::ListBox* TForm1::* list;
+    QWidget* TForm1::* page;
+    indexer::Editor editor;
+    indexer::DescriptionEditor* TForm1::* memo;
+  };
+  const Case cases[] = {
+      {&TForm1::ListBox2, &TForm1::TabSheet1, indexer::Editor::Memo2, &TForm1::Memo2},
+      {&TForm1::ListBox3, &TForm1::TabSheet2, indexer::Editor::Memo3, &TForm1::Memo3},
+  };
+  for (const Case& c : cases) {
+    Window w;
+    w.Open("plan.z07", {{"0111", "[stol]arz meblowy"}, {"0112", "tapicer [stol]arz"}});
+    auto& f = w.form;
+    indexer::ListBox* list = f.*c.list;
+    SCOPED_TRACE(list->objectName().toStdString());
+    w.ChooseWord("[stol]arz");
+    w.ClickTab(f.*c.page);
+    f.SetEditorText(c.editor, "typed");
+    ASSERT_EQ(list->SelectedRow(), -1);
+    // Reached by Tab: the first row is current, not chosen, and nothing is shown yet.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->SelectedRow(), -1);
+    EXPECT_EQ((f.*c.memo)->toPlainText(), "typed");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->SelectedRow(), 0);
+    const std::string code = plat::qt::FromQString(Window::Text(list, 0).trimmed().section(u':', 0, 0));
+    EXPECT_EQ((f.*c.memo)->toPlainText(), Window::Q(Window::Description(code)));
+  }
+}
