@@ -122,10 +122,10 @@ void BM_FindWordIndexPrefixNotThere(benchmark::State& state) {
   state.counters["entries"] = WordIndex.Count();
 }
 
-void BM_NextVersionFault(benchmark::State& state) {
+void BM_CheckNextVersion(benchmark::State& state) {
   Read();
   for (auto _ : state)
-    if (!NextVersionFault().empty()) state.SkipWithError("the file would not read back");
+    if (!CheckNextVersion().Refusal.empty()) state.SkipWithError("the file would not read back");
 }
 
 void BM_WriteClassification(benchmark::State& state) {
@@ -163,7 +163,7 @@ BENCHMARK(BM_RebuildWordIndex)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_AddKeyWordWhereItAppliesAndRebuild)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_FindWordIndexEntry)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FindWordIndexPrefixNotThere)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_NextVersionFault)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CheckNextVersion)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteClassification)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CpAndSyncOfTheWrittenFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CopyInProcess)->Unit(benchmark::kMillisecond)->Repetitions(5);

@@ -103,9 +103,44 @@ int CategoryOfEntry(const std::string& entry, const std::vector<int>& recordOfLi
   return -1;
 }
 
+// The categories at fault and why, in code order; a message names the first ten of them.
+class Faults {
+ public:
+  void Add(const std::string& code, const std::string& why) {
+    if (listed_.size() < 10) listed_.push_back({code, why});
+    ++count_;
+  }
+  bool Empty() const { return count_ == 0; }
+  int Count() const { return count_; }
+  std::string Listed() const {
+    if (count_ == 1)
+      return "category " + listed_[0].first +
+             " would not come back as it stands when the file is read again (" +
+             listed_[0].second + ")";
+    std::string s = plat::IntToStr(count_) +
+                    " categories would not come back as they stand when the file is read again: ";
+    for (size_t i = 0; i < listed_.size(); ++i) {
+      if (i > 0) s += "; ";
+      s += "category " + listed_[i].first + " (" + listed_[i].second + ")";
+    }
+    if (count_ > static_cast<int>(listed_.size()))
+      s += "; and " + plat::IntToStr(count_ - static_cast<int>(listed_.size())) + " more";
+    return s;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> listed_;
+  int count_ = 0;
+};
+
+std::string Capitalised(std::string s) {
+  if (!s.empty()) s[0] = plat::AnsiUpperChar(s[0]);
+  return s;
+}
+
 }  // namespace
 
-std::string NextVersionFault() {
+TNextVersionCheck CheckNextVersion() {
   const std::string text = ClassificationFileText();
   ReadBack back;
   Read(text, back);
@@ -124,51 +159,62 @@ std::string NextVersionFault() {
     });
   }
 
+  TNextVersionCheck check;
   const int count = Categories.Count();
-  std::vector<std::string> why(static_cast<size_t>(count));
+  std::vector<std::string> refused(static_cast<size_t>(count));
   for (const std::string& entry : back.state.errors) {
     if (!entry.starts_with("***")) continue;  // the blank separators and the echoed lines
     int i = CategoryOfEntry(entry, recordOfLine);
     std::string report = "the next Open would report: " + entry.substr(4);
-    if (i < 0)
-      return "The new version has not been written: " + report +
-             " Correct the classification and save once again.";
-    if (why[i].empty()) why[i] = report;
+    if (i < 0) {
+      check.Refusal = "The new version has not been written: " + report +
+                      " Correct the classification and save once again.";
+      return check;
+    }
+    if (refused[i].empty()) refused[i] = report;
   }
+  Faults refusals, changes;
   const auto& readBack = back.state.categories;
   for (int i = 0; i < count; ++i) {
-    if (!why[i].empty()) continue;
     const TKatZaw& held = *Categories.Objects(i);
+    std::string& why = refused[i];
     int at = readBack.IndexOf(held.Code);
-    if (at < 0) {
-      why[i] = "it would be missing";
-      continue;
-    }
-    const TKatZaw& got = *readBack.Objects(at);
-    std::string copy = got.Description;
-    if (!common::ForEachMarkedText(got.Description, [](std::string_view) {}))
-      why[i] =
+    const TKatZaw* got = at < 0 ? nullptr : readBack.Objects(at);
+    std::string copy = got ? got->Description : std::string();
+    if (!why.empty()) {
+      // the next Open's report says it
+    } else if (!got) {
+      why = "it would be missing";
+    } else if (!common::ForEachMarkedText(got->Description, [](std::string_view) {})) {
+      why =
           "the coder would report: square brackets [ ] in category description do not follow "
           "the required patterns";
-    else if (!common::RemoveHiddenParts(copy))
-      why[i] =
+    } else if (!common::RemoveHiddenParts(copy)) {
+      why =
           "the coder would report: parentheses { } in category description do not follow the "
           "required patterns";
-    else if (got.IsMissing != held.IsMissing || got.IsNotApplicable != held.IsNotApplicable)
-      why[i] = "its standard mark would come back changed";
-    else if (std::string d = FieldChange("name", held.Name, got.Name); !d.empty())
-      why[i] = d;
-    else if (d = FieldChange("short label", ShortLabelAsWritten(held), got.ShortLabel); !d.empty())
-      why[i] = d;
-    else if (d = FieldChange("description", held.Description, got.Description); !d.empty())
-      why[i] = d;
+    } else if (got->IsMissing != held.IsMissing || got->IsNotApplicable != held.IsNotApplicable) {
+      why = "its standard mark would come back changed";
+    } else {
+      why = FieldChange("description", held.Description, got->Description);
+    }
+    if (!why.empty()) {
+      refusals.Add(held.Code, why);
+      continue;
+    }
+    std::string name = FieldChange("name", held.Name, got->Name);
+    std::string label = FieldChange("short label", ShortLabelAsWritten(held), got->ShortLabel);
+    if (!name.empty() && !label.empty()) name += ", and ";
+    if (!name.empty() || !label.empty()) changes.Add(held.Code, name + label);
   }
-  for (int i = 0; i < count; ++i)
-    if (!why[i].empty())
-      return "The new version has not been written: category " + Categories.Strings(i) +
-             " would not come back as it stands when the file is read again (" + why[i] +
-             "). Correct the category and save once again.";
-  return std::string();
+  if (!refusals.Empty())
+    check.Refusal = "The new version has not been written: " + refusals.Listed() + ". Correct the " +
+                    (refusals.Count() == 1 ? "category" : "categories") + " and save once again.";
+  else if (!changes.Empty())
+    check.Question = Capitalised(changes.Listed()) +
+                     ". Names and short labels cannot be edited in this window. Write the new "
+                     "version all the same?";
+  return check;
 }
 
 }  // namespace classification

@@ -185,6 +185,9 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
   // counts as 3 columns on the first line.
   size_t a = 0, k = 1;
   size_t forcedEnd = std::string::npos;  // a line that ends at a "#" of its own, next
+  // No break character within 80 columns: the line holds the whole word and ends where the
+  // word does, since a cut inside it would read back with a blank there.
+  bool runOn = false;
   auto column = [&](size_t pos) { return a == 0 ? pos + 4 : pos - a + 1; };
   auto emit = [&](size_t end) {  // writes S[a..end]
     std::string line = std::string(S.substr(a, end - a + 1));
@@ -201,16 +204,21 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
       if (a >= n) return;
       continue;
     }
-    if (k < n && column(k) == 81) {
-      // Length cut: at the last break character before k, else at k itself; a break that
-      // loses no control character first.
-      size_t end = k, clean = std::string::npos;
+    size_t end = std::string::npos;
+    if (k < n && !runOn && column(k) == 81) {
+      // Length cut: at the last break character before k; a break that loses no control
+      // character first.
+      size_t clean = std::string::npos;
       for (size_t b = k; b-- > a && clean == std::string::npos;)
         if (IsBreakChar(S[b])) {
-          if (end == k) end = b;
+          if (end == std::string::npos) end = b;
           if (tagAt.CleanBreak(b)) clean = b;
         }
       if (clean != std::string::npos) end = clean;
+      runOn = end == std::string::npos;
+    }
+    if (runOn && k < n && IsBreakChar(S[k])) end = k;
+    if (end != std::string::npos) {
       if (end + 1 < n && tagAt.At(end + 1)) {
         // The next line would start like a tag line. An earlier break character serves,
         // when one leaves no tag at the start of the line after it; otherwise the "#" ends
@@ -228,6 +236,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
         else end = better;
       }
       emit(end);
+      runOn = false;
       if (end + 1 >= n) return;
       a = end + 1;
       k = a;
@@ -240,8 +249,9 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
         ++k;
         continue;
       }
-      size_t end = std::min(k, n - 1);
+      end = std::min(k, n - 1);
       emit(end);
+      runOn = false;
       if (end + 1 >= n) return;
       a = end + 1;
       k = a + 1;

@@ -90,8 +90,9 @@ std::string CompactTimeStamp(plat::TDateTime T);
 // Text, then text lines, broken after ";" and at blanks, commas and full stops so that a line
 // keeps within 80 columns where the text allows it. No text line begins with "#" and one of
 // C, N, S, D (either case), which a reader would take for a category or field line: such a
-// "#" ends a line instead, which changes no word ("#" separates words). A word is cut only
-// where no break character lets a line end within 81 columns.
+// "#" ends a line instead, which changes no word ("#" separates words). A word is never cut:
+// where no break character lets a line end within 80 columns, the line runs on to the end of
+// the word (the next blank, comma, full stop or ";", or the end of the text).
 // The lines are appended to Lines.
 void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<std::string>& Lines);
 // Writes those lines to F. Input/output errors propagate as plat::IOError.

@@ -4,16 +4,15 @@
 // Properties: a rejected file gets its error listing and its error page; an accepted one gets
 // a word index of every word of its lowest-level categories; the version written from it is
 // accepted again with the same header, codes, marks, names, short labels (where written) and
-// descriptions, but for the blanks the line breaks add or join, with the same key words (where
-// no word was too long to be kept on a line), and it is accepted by the coder's reader as well,
-// unless its braces break the coder's rule, which the index builder does not check.
+// descriptions, but for the blanks the line breaks add or join, with the same key words, and
+// it is accepted by the coder's reader as well, unless its braces break the coder's rule,
+// which the index builder does not check.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "support/FieldText.h"
 #include "classification/ClassificationModel.h"
 #include "classification/ClassificationReader.h"
 #include "classification/ClassificationWriter.h"
@@ -125,7 +124,7 @@ void CheckReadBack(const Snapshot& before, const Snapshot& after) {
     const std::string label = b.shortLabel == b.name ? std::string() : b.shortLabel;
     FUZZ_CHECK(fuzz::Visible(a.shortLabel) == fuzz::Visible(label), b.code + " short label");
     FUZZ_CHECK(fuzz::Visible(a.description) == fuzz::Visible(b.description), b.code + " description");
-    if (!testing_support::HasUnbreakableRun(b.description)) FUZZ_CHECK(a.keyWords == b.keyWords, b.description);
+    FUZZ_CHECK(a.keyWords == b.keyWords, b.description);
   }
 }
 

@@ -7,14 +7,13 @@
 // field line cannot hold; a word added twice changes nothing the second time; a word removed
 // leaves no bracketed form of itself (braces aside); the written field is one field, with no
 // line a reader takes for another, that reads back with every visible character in order and
-// the same key words (where no word was too long for a line, nor held a control character).
+// the same key words (where no word held a control character).
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "support/FieldText.h"
 #include "classification/ClassificationModel.h"
 #include "common/ClassificationFormat.h"
 #include "common/u063skaleZaw.h"
@@ -64,7 +63,11 @@ void CheckInStep(const TKatZaw& c) {
   std::string back = common::FieldLineValue(lines[0]);
   FUZZ_CHECK(d.empty() || !back.empty(), d);
   for (size_t i = 1; i < lines.size(); ++i) {
-    FUZZ_CHECK(lines[i] == plat::Trim(lines[i]) && lines[i].size() <= 81, lines[i]);
+    // A line longer than 81 holds one word, which it may end with a break character.
+    FUZZ_CHECK(lines[i] == plat::Trim(lines[i]) &&
+                   (lines[i].size() <= 81 ||
+                    lines[i].substr(0, lines[i].size() - 1).find_first_of(" ,.") == std::string::npos),
+               lines[i]);
     const TLineKind kind = common::BodyLineKind(lines[i]);
     FUZZ_CHECK(kind == TLineKind::Text || kind == TLineKind::Empty, lines[i]);
     if (kind == TLineKind::Text) back += " " + lines[i];
@@ -73,7 +76,7 @@ void CheckInStep(const TKatZaw& c) {
   // Where a control character meets a break, trimming takes it: the writer avoids that where
   // it can, but a word may change all the same.
   const bool controls = std::any_of(d.begin(), d.end(), [](char ch) { return static_cast<unsigned char>(ch) < 32; });
-  if (!testing_support::HasUnbreakableRun(d) && !controls) {
+  if (!controls) {
     std::string backBad;
     TKatZaw read = Fresh(back, backBad);
     FUZZ_CHECK(All(read.KeyWords) == All(c.KeyWords), d + " | " + back);

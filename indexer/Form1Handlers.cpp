@@ -196,12 +196,15 @@ void Form1Handlers::Open1Click() {
 }
 
 bool Form1Handlers::SaveVersion(const std::string& fileName) {
-  // What the next Open or the coder would refuse or read differently is not written at all.
-  const std::string fault = classification::NextVersionFault();
-  if (!fault.empty()) {
-    dialogs_.ShowMessage(fault);
+  // What the next Open or the coder would refuse, or a description that would come back
+  // changed, is not written at all; a name or short label, which no handler can edit, only
+  // with the user's consent.
+  const classification::TNextVersionCheck check = classification::CheckNextVersion();
+  if (!check.Refusal.empty()) {
+    dialogs_.ShowMessage(check.Refusal);
     return false;
   }
+  if (!check.Question.empty() && !dialogs_.Confirm(check.Question)) return false;
   // A file of that name in another letter case is the same file where the files come from.
   const std::string target = plat::ResolveExistingFile(fileName);
   if (plat::FileExists(target) &&

@@ -30,14 +30,18 @@ struct Held {
 
 }  // namespace
 
-TEST(NextVersionFault, NamesTheFirstCategoryThatWouldNotComeBackAndWhy) {
+// What would come back changed refuses the save, or, for a name or short label only, asks.
+enum class Outcome { Written, Refused, Asked };
+
+TEST(CheckNextVersion, RefusesOrAsksForTheCategoryThatWouldNotComeBackAndWhy) {
   const std::string word100(100, 'w');
   struct Case {
     const char* what;
     std::function<TKatZaw*(Held&)> change;  // the category changed
-    std::string fault;  // a part of the message, % for the code; empty for none
+    Outcome outcome;
+    std::string why;  // a part of the message, % for the code
   } cases[] = {
-      {"nothing changed", [](Held& h) { return h.lowest; }, ""},
+      {"nothing changed", [](Held& h) { return h.lowest; }, Outcome::Written, ""},
       {"blanks that the written form does not keep",
        [](Held& h) {
          h.lowest->Description = "  a;b, c.d  " + std::string(70, 'x') + ",y   z ";
@@ -45,13 +49,14 @@ TEST(NextVersionFault, NamesTheFirstCategoryThatWouldNotComeBackAndWhy) {
          h.lowest->ShortLabel = h.lowest->Name;
          return h.lowest;
        },
-       ""},
+       Outcome::Written, ""},
       {"a key-word operation that breaks the pattern",
        [](Held& h) {
          h.lowest->Description = "a b";
          h.lowest->AddKeyWord("a b");
          return h.lowest;
        },
+       Outcome::Refused,
        "the next Open would report: Error in category %: square brackets [ ] in word "
        "'[a' do not follow the required patterns"},
       {"the only key word removed",
@@ -61,12 +66,14 @@ TEST(NextVersionFault, NamesTheFirstCategoryThatWouldNotComeBackAndWhy) {
          EXPECT_TRUE(h.lowest->RemoveKeyWord("a"));
          return h.lowest;
        },
+       Outcome::Refused,
        "the next Open would report: Error in category %: a description is missing for the "
        "lowest level category"},
       {"a description on a group", [](Held& h) {
          h.group->Description = "x";
          return h.group;
        },
+       Outcome::Refused,
        "the next Open would report: Error in category %: a description available for category "
        "which is not the lowest level one"},
       {"an empty field line",
@@ -75,56 +82,82 @@ TEST(NextVersionFault, NamesTheFirstCategoryThatWouldNotComeBackAndWhy) {
          h.lowest->ShortLabel = "  ";
          return h.lowest;
        },
-       "the next Open would report: Error in line "},
+       Outcome::Refused, "the next Open would report: Error in line "},
       {"braces that the coder refuses", [](Held& h) {
          h.lowest->Description = "a {b";
          return h.lowest;
        },
+       Outcome::Refused,
        "the coder would report: parentheses { } in category description do not follow the "
        "required patterns"},
+      {"a description with a tab at a line end",
+       [](Held& h) {
+         h.lowest->Description = std::string(76, 'd') + "\t x";
+         return h.lowest;
+       },
+       Outcome::Refused, "its description would come back as"},
       {"a key word longer than a line",
        [&](Held& h) {
          h.lowest->Description = "[" + word100 + "]";
          return h.lowest;
        },
-       "square brackets [ ] in word '[" + word100.substr(0, 77) + "'"},
+       Outcome::Written, ""},
       {"a word longer than a line",
        [&](Held& h) {
-         h.lowest->Description = word100;
+         h.lowest->Description = "a " + word100 + " b";
+         h.lowest->Name = word100 + "/" + word100;
          return h.lowest;
        },
-       // The place of the difference, with the text around it.
-       "its description would come back as '..." + word100.substr(0, 30) + " " +
-           word100.substr(0, 22) + "' instead of '..." + word100.substr(0, 52) + "'"},
+       Outcome::Written, ""},
       {"a name that begins with =", [](Held& h) {
          h.lowest->Name = "=x";
          return h.lowest;
        },
-       "its name would come back as 'x' instead of '=x'"},
+       Outcome::Asked, "its name would come back as 'x' instead of '=x'"},
       {"a short label with a tab at a line end",
        [](Held& h) {
          h.lowest->ShortLabel = std::string(76, 's') + "\t x";
          return h.lowest;
        },
-       "its short label would come back as"},
+       Outcome::Asked, "its short label would come back as '..." + std::string(30, 's') + " x'"},
+      {"a name and a short label",
+       [](Held& h) {
+         h.group->Name = "=x";
+         h.group->ShortLabel = "=y";
+         return h.group;
+       },
+       Outcome::Asked,
+       "(its name would come back as 'x' instead of '=x', and its short label would come back "
+       "as 'y' instead of '=y')"},
   };
   for (const Case& c : cases) {
     Held h;
     const TKatZaw& at = *c.change(h);
-    std::string fault = NextVersionFault();
-    if (c.fault.empty()) {
-      EXPECT_EQ(fault, "") << c.what;
+    const TNextVersionCheck check = CheckNextVersion();
+    const std::string& message = c.outcome == Outcome::Asked ? check.Question : check.Refusal;
+    const std::string& other = c.outcome == Outcome::Asked ? check.Refusal : check.Question;
+    EXPECT_EQ(other, "") << c.what;
+    if (c.outcome == Outcome::Written) {
+      EXPECT_EQ(message, "") << c.what;
       continue;
     }
-    std::string expected = c.fault;
+    std::string expected = c.why;
     if (size_t p = expected.find('%'); p != std::string::npos) expected.replace(p, 1, at.Code);
-    EXPECT_NE(fault.find("category " + at.Code + " would not come back"), std::string::npos)
-        << c.what << ": " << fault;
-    EXPECT_NE(fault.find(expected), std::string::npos) << c.what << ": " << fault;
+    const std::string lead = c.outcome == Outcome::Asked
+                                 ? "Category " + at.Code + " would not come back as it stands"
+                                 : "The new version has not been written: category " + at.Code +
+                                       " would not come back as it stands";
+    EXPECT_EQ(message.find(lead), 0u) << c.what << ": " << message;
+    EXPECT_NE(message.find(expected), std::string::npos) << c.what << ": " << message;
+    const std::string tail = c.outcome == Outcome::Asked
+                                 ? ". Names and short labels cannot be edited in this window. "
+                                   "Write the new version all the same?"
+                                 : ". Correct the category and save once again.";
+    EXPECT_TRUE(message.ends_with(tail)) << c.what << ": " << message;
   }
 }
 
-TEST(NextVersionFault, LeavesTheModelAsItWas) {
+TEST(CheckNextVersion, LeavesTheModelAsItWas) {
   Held h;
   h.lowest->Description = "a b";
   h.lowest->AddKeyWord("a b");
@@ -132,7 +165,7 @@ TEST(NextVersionFault, LeavesTheModelAsItWas) {
   const int count = Categories.Count();
   const std::string missing = MissingCode;
   ClassificationErrors = {"earlier"};
-  EXPECT_NE(NextVersionFault(), "");
+  EXPECT_NE(CheckNextVersion().Refusal, "");
   EXPECT_EQ(Categories.Count(), count);
   EXPECT_EQ(h.lowest, Categories.Objects(Categories.IndexOf(h.lowest->Code)));
   EXPECT_EQ(h.lowest->Description, "[a b]");
@@ -141,11 +174,63 @@ TEST(NextVersionFault, LeavesTheModelAsItWas) {
   EXPECT_EQ(ClassificationErrors, std::vector<std::string>{"earlier"});
 }
 
-TEST(NextVersionFault, TheFirstCategoryInCodeOrder) {
-  Held h;
-  TKatZaw* last = Categories.Objects(Categories.Count() - 1);
-  last->Name = "=late";
-  h.lowest->Description = "a {b";
-  std::string fault = NextVersionFault();
-  EXPECT_NE(fault.find("category " + h.lowest->Code + " "), std::string::npos) << fault;
+namespace {
+
+// The lowest-level categories, in code order.
+std::vector<TKatZaw*> Lowest() {
+  std::vector<TKatZaw*> lowest;
+  for (const auto& e : Categories)
+    if (e.object->IsLowest) lowest.push_back(e.object.get());
+  return lowest;
+}
+
+}  // namespace
+
+// One round of corrections is enough: the message names every category at fault, in code
+// order, the first ten of them and how many more.
+TEST(CheckNextVersion, NamesEveryCategoryAtFault) {
+  {
+    Held h;
+    std::vector<TKatZaw*> lowest = Lowest();
+    ASSERT_GE(lowest.size(), 13u);
+    TKatZaw* last = Categories.Objects(Categories.Count() - 1);
+    last->Description = "late {";
+    lowest[3]->Description = "a {b";
+    lowest[0]->Description = "aaa";
+    lowest[0]->AddKeyWord("a");
+    lowest[1]->Name = "=only asked";  // not refused: a name alone only asks
+    const std::string refusal = CheckNextVersion().Refusal;
+    EXPECT_EQ(refusal.find("The new version has not been written: 3 categories would not come back "
+                           "as they stand when the file is read again: category " +
+                           lowest[0]->Code + " (the next Open would report: "),
+              0u)
+        << refusal;
+    const size_t first = refusal.find("category " + lowest[0]->Code + " (");
+    const size_t second = refusal.find("; category " + lowest[3]->Code + " (the coder would report: ");
+    const size_t third = refusal.find("; category " + last->Code + " (");
+    EXPECT_LT(first, second) << refusal;
+    EXPECT_LT(second, third) << refusal;
+    EXPECT_NE(third, std::string::npos) << refusal;
+    EXPECT_EQ(refusal.find(lowest[1]->Code), std::string::npos) << refusal;
+    EXPECT_TRUE(refusal.ends_with("). Correct the categories and save once again.")) << refusal;
+  }
+  {
+    Held h;
+    std::vector<TKatZaw*> lowest = Lowest();
+    for (size_t i = 0; i < 13; ++i) lowest[i]->Name = "=" + lowest[i]->Code;
+    const TNextVersionCheck check = CheckNextVersion();
+    EXPECT_EQ(check.Refusal, "");
+    const std::string& q = check.Question;
+    EXPECT_EQ(q.find("13 categories would not come back as they stand when the file is read "
+                     "again: category " + lowest[0]->Code + " (its name would come back as '" +
+                     lowest[0]->Code + "' instead of '=" + lowest[0]->Code + "'); category " +
+                     lowest[1]->Code + " ("),
+              0u)
+        << q;
+    EXPECT_NE(q.find("; category " + lowest[9]->Code + " ("), std::string::npos) << q;
+    EXPECT_EQ(q.find(lowest[10]->Code + " ("), std::string::npos) << q;
+    EXPECT_TRUE(q.ends_with("'); and 3 more. Names and short labels cannot be edited in this "
+                            "window. Write the new version all the same?"))
+        << q;
+  }
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/FieldText.h"
 #include "support/TempDir.h"
 #include "common/ClassificationFormat.h"
 #include "common/u063skaleZaw.h"
@@ -54,7 +53,7 @@ TEST(TaggedField, Examples) {
       {"x; y", {"#d=x;", "y"}},
       {"a;", {"#d=a;"}},  // a ";" at the very end writes no further line
       {"a; b; c", {"#d=a;", "b;", "c"}},
-      {Rep('q', 100), {"#d=" + Rep('q', 78), Rep('q', 22)}},
+      {Rep('q', 100), {"#d=" + Rep('q', 100)}},  // a word is never cut
   };
   for (const Case& c : cases) EXPECT_EQ(Field(c.text), c.lines) << "'" << c.text << "'";
 }
@@ -75,23 +74,24 @@ TEST(TaggedField, ColumnBoundaries) {
        {"#d=" + a40 + ".", Rep('b', 37)}},
       {"the last break character wins", "a b c" + Rep('d', 73), {"#d=a b", "c" + Rep('d', 73)}},
       {"78 characters without break: one line of 81", Rep('w', 78), {"#d=" + Rep('w', 78)}},
-      {"79 characters without break", Rep('w', 79), {"#d=" + Rep('w', 78), "w"}},
+      {"79 characters without break: one line of 82", Rep('w', 79), {"#d=" + Rep('w', 79)}},
       {"a blank in column 81 goes with the cut and is trimmed", Rep('w', 77) + " x",
        {"#d=" + Rep('w', 77), "x"}},
-      {"later line of 80 columns", Rep('x', 78) + Rep('y', 80), {"#d=" + Rep('x', 78), Rep('y', 80)}},
-      {"later line cut at 81 although nothing follows", Rep('x', 78) + Rep('y', 81),
-       {"#d=" + Rep('x', 78), Rep('y', 81)}},
-      {"later line of 82", Rep('x', 78) + Rep('y', 82), {"#d=" + Rep('x', 78), Rep('y', 81), "y"}},
+      {"later line of 80 columns", "x;" + Rep('y', 80), {"#d=x;", Rep('y', 80)}},
+      {"later line of 81", "x;" + Rep('y', 81), {"#d=x;", Rep('y', 81)}},
+      {"later line of 82", "x;" + Rep('y', 82), {"#d=x;", Rep('y', 82)}},
       {"later line breaks at its last blank", "x;" + Rep('y', 50) + " " + Rep('z', 40),
        {"#d=x;", Rep('y', 50), Rep('z', 40)}},
       {"a ';' in column 81 moves to the next line, which it ends",
        a40 + " " + Rep('b', 36) + ";c", {"#d=" + a40, Rep('b', 36) + ";", "c"}},
       {"without a break character the cut takes the ';' along", Rep('a', 77) + ";b",
        {"#d=" + Rep('a', 77) + ";", "b"}},
-      {"a ';' first on a line after a cut forms a line of its own", Rep('a', 78) + ";b",
-       {"#d=" + Rep('a', 78), ";", "b"}},
-      {"a line holding only a blank is written empty", Rep('x', 78) + " " + Rep('y', 89),
-       {"#d=" + Rep('x', 78), "", Rep('y', 81), Rep('y', 8)}},
+      {"a word longer than the line runs on to its ';'", Rep('a', 78) + ";b",
+       {"#d=" + Rep('a', 78) + ";", "b"}},
+      {"a ';' first on a line after a cut forms a line of its own",
+       a40 + " " + Rep('b', 35) + ",;c", {"#d=" + a40 + " " + Rep('b', 35) + ",", ";", "c"}},
+      {"a line holding only a blank is written empty", Rep('x', 76) + ", " + Rep('y', 89),
+       {"#d=" + Rep('x', 76) + ",", "", Rep('y', 89)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Field(c.text), c.lines) << c.what;
 }
@@ -193,7 +193,7 @@ TEST(TaggedField, ReadsBackAsTheFormatSays) {
       {"a;#Cook", "a;#Cook"},
       {Rep('a', 40) + " " + Rep('b', 37), Rep('a', 40) + " " + Rep('b', 37)},
       {Rep('a', 40) + "," + Rep('b', 37), Rep('a', 40) + ", " + Rep('b', 37)},
-      {Rep('w', 79), Rep('w', 78) + " w"},
+      {Rep('w', 79), Rep('w', 79)},
   };
   for (const Case& c : cases) {
     std::string value;
@@ -202,8 +202,60 @@ TEST(TaggedField, ReadsBackAsTheFormatSays) {
   }
 }
 
+// A word longer than a line stands whole on one longer line, which ends where the word does;
+// every other break stays where it was. The text reads back exactly as it stands.
+TEST(TaggedField, WordsLongerThanALineStandWhole) {
+  for (size_t length : {78u, 79u, 150u}) {
+    const std::string word = Rep('w', length);
+    for (const std::string& before : {std::string(), std::string("Kierownicy i "), std::string("a; ")})
+      for (const std::string& after : {std::string(), std::string("; dalej"), std::string(", dalej"),
+                                       std::string(". dalej tekst")}) {
+        const std::string text = before + word + after;
+        Lines lines = Field(text, "n");
+        std::string value;
+        ASSERT_TRUE(ReadBack(lines, value)) << text;
+        EXPECT_EQ(value, text);
+        // The word's line holds the word and what the line before left of the text, and ends
+        // with it or with the character that follows it.
+        size_t at = 0;
+        while (at < lines.size() && lines[at].find(word) == std::string::npos) ++at;
+        ASSERT_LT(at, lines.size()) << text;
+        const std::string& line = lines[at];
+        const std::string tail = line.substr(line.find(word) + length);
+        EXPECT_TRUE(tail.empty() || tail == ";" || tail == "," || tail == ".") << text << ": " << line;
+        for (size_t i = 0; i < lines.size(); ++i)
+          EXPECT_TRUE(i == at || lines[i].size() <= 80) << text << ": " << lines[i];
+      }
+  }
+  struct Case {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"a " + Rep('w', 150) + ";b", {"#d=a", Rep('w', 150) + ";", "b"}},
+      {"a " + Rep('w', 150) + ",b", {"#d=a", Rep('w', 150) + ",", "b"}},
+      {Rep('w', 79) + " x", {"#d=" + Rep('w', 79), "x"}},
+      {"a, " + Rep('w', 79), {"#d=a,", Rep('w', 79)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Field(c.text), c.lines) << c.text;
+}
+
+// The name of a category that names several occupations joined by slashes, longer than the
+// first line: it comes back whole.
+TEST(TaggedField, ANameOfSlashedWordsComesBackWhole) {
+  const std::string name =
+      "Kierownicy/kierowniczki/dyrektorzy/dyrektorki/prezesi/prezeski/zarz\xb9"
+      "dcy/zarz\xb9"
+      "dczynie";
+  Lines lines = Field(name, "n");
+  EXPECT_EQ(lines, Lines{"#n=" + name});
+  std::string value;
+  ASSERT_TRUE(ReadBack(lines, value));
+  EXPECT_EQ(value, name);
+}
+
 // Generated texts full of tags, separators and blanks: every field reads back as one field,
-// keeps every visible character in order, and no line exceeds 81 characters.
+// keeps every visible character and every word in order, and a line longer than 81 characters
+// holds a single word.
 TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
   const std::string alphabet = "ab #CcNnSsDdx;;,.\t==";
   std::mt19937 rng(20090305);
@@ -229,7 +281,10 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
     ASSERT_EQ(lines[0].substr(0, 3), "#d=") << s;
     std::string joined = lines[0].substr(3);
     for (size_t i = 0; i < lines.size(); ++i) {
-      ASSERT_LE(lines[i].size(), 81u) << s;
+      if (lines[i].size() > 81) {
+        ASSERT_EQ(lines[i].substr(0, lines[i].size() - 1).find_first_of(" ,."), std::string::npos)
+            << lines[i] << " of '" << s << "'";
+      }
       ASSERT_EQ(lines[i], plat::Trim(lines[i]));
       if (i == 0) continue;
       TLineKind kind = BodyLineKind(lines[i]);
@@ -241,9 +296,7 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
     std::string value;
     ASSERT_TRUE(ReadBack(lines, value)) << s;
     ASSERT_EQ(visible(value), visible(s)) << s;
-    if (!testing_support::HasUnbreakableRun(s)) {
-      ASSERT_EQ(WordsOf(value), WordsOf(s)) << s;
-    }
+    ASSERT_EQ(WordsOf(value), WordsOf(s)) << s;
   }
 }
 

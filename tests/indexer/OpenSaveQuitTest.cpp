@@ -34,6 +34,10 @@ void Modify(Session& s) {
   ASSERT_TRUE(classification::Modified);
 }
 
+std::string WithName(const std::string& code, const std::string& name) {
+  return indexer_testing::WithName(indexer_testing::TestClassification(), code, name);
+}
+
 // Writing fails once a file grows beyond a few bytes (as on a full disk).
 class FileSizeLimit {
  public:
@@ -308,6 +312,65 @@ TEST(Save, AVersionThatWouldNotReadBackIsNotWritten) {
   s.h.Save1Click();
   EXPECT_TRUE(s.dialogs.Done());
   EXPECT_EQ(s.dir.Names(), (Names{"plan.z07", "plan.z08"}));
+}
+
+TEST(Save, ANameLongerThanALineComesBackUnchanged) {
+  Session s;
+  s.OpenText("plan.z07", WithName("1231", indexer_testing::SlashedName));
+  Modify(s);
+  s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+  s.dialogs.ExpectBox(MsgAnswer::Ok, Written(s.dir.File("plan.z08")));
+  s.h.Save1Click();
+  EXPECT_TRUE(s.dialogs.Done());
+  EXPECT_NE(s.dir.Read("plan.z08").find("\r\n#n=" + indexer_testing::SlashedName + "\r\n"), std::string::npos);
+  // The saved version opens again with the name as it stood and the change.
+  Session again;
+  again.dialogs.ExpectOpenFile(s.dir.File("plan.z08"));
+  again.h.Open1Click();
+  ASSERT_TRUE(again.form.Enabled(Control::Save1));
+  const auto* c = classification::Categories.Objects(again.CategoryRow("1231"));
+  EXPECT_EQ(c->Name, indexer_testing::SlashedName);
+  EXPECT_EQ(again.Description("0180"), "tapicer {[obicia]}");
+}
+
+// A name that would come back changed (a tab before the blank where its line ends), which no
+// handler can edit: Save, Quit and closing ask whether to write the version all the same.
+TEST(SaveQuitAndClose, ANameThatWouldComeBackChangedIsWrittenOnlyOnYes) {
+  const std::string name = std::string(76, 's') + "\t x";
+  const std::string question =
+      "Category 1231 would not come back as it stands when the file is read again (its name "
+      "would come back as '..." +
+      std::string(30, 's') + " x' instead of '..." + std::string(30, 's') +
+      "\t x'). Names and short labels cannot be edited in this window. Write the new version "
+      "all the same?";
+  enum How { Save, Quit, Close };
+  for (How how : {Save, Quit, Close})
+    for (bool yes : {true, false}) {
+      SCOPED_TRACE(std::to_string(how) + (yes ? " Yes" : " No"));
+      Session s;
+      s.OpenText("plan.z07", WithName("1231", name));
+      Modify(s);
+      if (how == Close) s.dialogs.ExpectBox(MsgAnswer::Yes, "Exit application?");
+      s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+      s.dialogs.ExpectBox(yes ? MsgAnswer::Yes : MsgAnswer::No, question);
+      if (yes) s.dialogs.ExpectBox(MsgAnswer::Ok, Written(s.dir.File("plan.z08")));
+      bool ends = false;
+      if (how == Save) s.h.Save1Click();
+      if (how == Quit) s.h.Quit1Click();
+      if (how == Close) s.h.FormCloseQuery(ends);
+      EXPECT_TRUE(s.dialogs.Done());
+      EXPECT_EQ(s.dialogs.Boxes().back().buttons,
+                yes ? plat::MsgButtons::Ok : plat::MsgButtons::YesNo);
+      EXPECT_EQ(ends || s.form.terminated, yes && how != Save);
+      EXPECT_EQ(s.dir.Exists("plan.z08"), yes);
+      EXPECT_EQ(classification::Version, yes && how == Save ? 8 : 7);
+      // Nothing of the session is lost.
+      EXPECT_TRUE(classification::Modified);
+      EXPECT_EQ(s.Description("0180"), "tapicer {[obicia]}");
+      if (yes) {
+        EXPECT_EQ(s.dir.Read("plan.z08"), classification::ClassificationFileText());
+      }
+    }
 }
 
 TEST(QuitAndClose, TheAnswersThatEndTheProgram) {

@@ -25,7 +25,11 @@ struct Session {
   // Writes the file and opens it; the read must be clean.
   void Open(const std::string& name = "plan.z07",
             const std::map<std::string, std::string>& descriptions = EditingDescriptions()) {
-    dir.Write(name, TestClassification(descriptions));
+    OpenText(name, TestClassification(descriptions));
+  }
+  // The same with a file of these bytes.
+  void OpenText(const std::string& name, const std::string& text) {
+    dir.Write(name, text);
     dialogs.ExpectOpenFile(dir.File(name));
     h.Open1Click();
     ASSERT_TRUE(form.Enabled(indexer::Control::Save1)) << name;

@@ -25,4 +25,15 @@ std::string TestClassification(const std::map<std::string, std::string>& descrip
   return testing_support::CrLf(lines);
 }
 
+std::string WithName(std::string file, const std::string& code, const std::string& name) {
+  const std::string line = "#n=Category " + code + "\r\n";
+  file.replace(file.find(line), line.size(), "#n=" + name + "\r\n");
+  return file;
+}
+
+const std::string SlashedName =
+    "Kierownicy/kierowniczki/dyrektorzy/dyrektorki/prezesi/prezeski/zarz\xb9"
+    "dcy/zarz\xb9"
+    "dczynie";
+
 }  // namespace indexer_testing

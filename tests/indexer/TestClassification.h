@@ -15,4 +15,11 @@ const std::map<std::string, std::string>& EditingDescriptions();
 std::string TestClassification(
     const std::map<std::string, std::string>& descriptions = EditingDescriptions());
 
+// The file with the name line of one category replaced by one that holds this name.
+std::string WithName(std::string file, const std::string& code, const std::string& name);
+
+// Names joined by slashes, as a category name often is: a word longer than a line of the
+// written form (Windows-1250).
+extern const std::string SlashedName;
+
 }  // namespace indexer_testing

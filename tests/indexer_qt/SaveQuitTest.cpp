@@ -42,6 +42,49 @@ TEST(SaveOnTheWindow, WritesTheNextVersionWhichOpensAgain) {
   EXPECT_GE(Window::RowOf(again.form.ListBox1, "[obicia]"), 0);
 }
 
+TEST(SaveOnTheWindow, ANameLongerThanALineIsSavedAndOpensAgainAsItStands) {
+  using indexer_testing::SlashedName;
+  Window w;
+  w.OpenText("plan.z07",
+             indexer_testing::WithName(indexer_testing::TestClassification(), "1231", SlashedName));
+  AddObicia(w);
+  // Closed with saving: the version is written and the window closes.
+  w.dialogs.ExpectBox(MsgAnswer::Yes, "Exit application?");
+  w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+  w.dialogs.ExpectBox(MsgAnswer::Ok, "A current version of classification has been written into "
+                                     "the file '" + w.dir.File("plan.z08") + "'");
+  EXPECT_TRUE(w.form.close());
+  EXPECT_TRUE(w.dialogs.Done());
+
+  Window again;
+  again.dialogs.ExpectOpenFile(w.dir.File("plan.z08"));
+  again.form.Open1->trigger();
+  ASSERT_TRUE(again.form.Save1->isEnabled());
+  EXPECT_GE(Window::RowOf(again.form.ListBox3, "      1231: " + Window::Q(SlashedName)), 0);
+  EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
+}
+
+// A name that would come back changed: closing asks whether to write it all the same, and No
+// keeps the window open with the change.
+TEST(QuitAndCloseOnTheWindow, ANameThatWouldComeBackChangedAsksAndNoKeepsTheWindow) {
+  Window w;
+  w.OpenText("plan.z07", indexer_testing::WithName(indexer_testing::TestClassification(), "1231",
+                                                   std::string(76, 's') + "\t x"));
+  AddObicia(w);
+  w.dialogs.ExpectBox(MsgAnswer::Yes, "Exit application?");
+  w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+  w.dialogs.ExpectBox(MsgAnswer::No);
+  EXPECT_FALSE(w.form.close());
+  EXPECT_TRUE(w.dialogs.Done());
+  ASSERT_EQ(w.dialogs.Boxes().size(), 3u);
+  EXPECT_TRUE(w.dialogs.Boxes()[2].text.starts_with("Category 1231 would not come back"))
+      << w.dialogs.Boxes()[2].text;
+  EXPECT_EQ(w.dialogs.Boxes()[2].buttons, plat::MsgButtons::YesNo);
+  EXPECT_TRUE(w.form.isVisible());
+  EXPECT_FALSE(w.dir.Exists("plan.z08"));
+  EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
+}
+
 TEST(QuitAndCloseOnTheWindow, AnswersAndTheFilesWritten) {
   using A = MsgAnswer;
   struct Case {

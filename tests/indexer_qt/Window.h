@@ -54,7 +54,11 @@ struct Window {
   void Open(const std::string& name = "plan.z07",
             const std::map<std::string, std::string>& descriptions =
                 indexer_testing::EditingDescriptions()) {
-    dir.Write(name, indexer_testing::TestClassification(descriptions));
+    OpenText(name, indexer_testing::TestClassification(descriptions));
+  }
+  // The same with a file of these bytes.
+  void OpenText(const std::string& name, const std::string& text) {
+    dir.Write(name, text);
     dialogs.ExpectOpenFile(dir.File(name));
     form.Open1->trigger();
     ASSERT_TRUE(dialogs.Done());
