@@ -239,7 +239,7 @@ TEST(AddKeyWord, SessionsOfAddsAndClearsOnShortStemsAlwaysSave) {
       ASSERT_EQ(bad, "") << (add ? "add " : "clear ") << w << " in '" << before << "' gave '"
                          << c.Description << "'";
     }
-    ASSERT_EQ(NextVersionFault(), "") << "session " << session;
+    ASSERT_EQ(CheckNextVersion().Refusal, "") << "session " << session;
   }
 }
 

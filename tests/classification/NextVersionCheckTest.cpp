@@ -196,8 +196,8 @@ TEST(CheckNextVersion, NamesEveryCategoryAtFault) {
     TKatZaw* last = Categories.Objects(Categories.Count() - 1);
     last->Description = "late {";
     lowest[3]->Description = "a {b";
-    lowest[0]->Description = "aaa";
-    lowest[0]->AddKeyWord("a");
+    lowest[0]->Description = "a b";
+    lowest[0]->AddKeyWord("a b");
     lowest[1]->Name = "=only asked";  // not refused: a name alone only asks
     const std::string refusal = CheckNextVersion().Refusal;
     EXPECT_EQ(refusal.find("The new version has not been written: 3 categories would not come back "
