@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -189,6 +190,17 @@ void CategoryPage(QWidget* page, const char* listPanel, TListBox*& list, LineLis
   splitter->setSizes({kCategoryListHeight, kClientHeight});
 }
 
+// Puts the content of a sheet, built whole, on an area that scrolls it where the window is
+// smaller than the content needs: the window fits a small screen, and no control gives up its
+// size or covers another.
+void ScrollPage(QWidget* sheet, QWidget* content) {
+  auto* area = Named(new QScrollArea(sheet), "PageArea");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  Column(sheet)->addWidget(area);
+}
+
 }  // namespace
 
 void TForm1::CreateComponents() {
@@ -252,8 +264,9 @@ void TForm1::CreateComponents() {
 
   // ---- Notepad page ----
   {
-    auto* layout = Column(TabSheet1);
-    Panel13 = Panel(TabSheet1, "Panel13");
+    auto* notepad = Named(new QWidget(TabSheet1), "NotepadPage");
+    auto* layout = Column(notepad);
+    Panel13 = Panel(notepad, "Panel13");
     Panel13->setFixedHeight(kTitleBarHeight);
     auto* title = Row(Panel13, 4, 12);
     Label14 = PlainLabel(Panel13, "Label14");
@@ -267,14 +280,16 @@ void TForm1::CreateComponents() {
     notes->addWidget(Label16);
     title->addLayout(notes, 1);
     layout->addWidget(Panel13);
-    RichEdit13 = TextBox(TabSheet1, "RichEdit13", false);
+    RichEdit13 = TextBox(notepad, "RichEdit13", false);
     RichEdit13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(RichEdit13, 1);
+    ScrollPage(TabSheet1, notepad);
   }
 
   // ---- Coding page ----
-  auto* coding = Row(TabSheet3, 2, 4);
-  Panel1 = Panel(TabSheet3, "Panel1");
+  auto* codingPage = Named(new QWidget(TabSheet3), "CodingPage");
+  auto* coding = Row(codingPage, 2, 4);
+  Panel1 = Panel(codingPage, "Panel1");
   Panel1->setFixedWidth(kLeftPartWidth);
   coding->addWidget(Panel1);
   auto* left = Column(Panel1, 0, 0);
@@ -461,7 +476,7 @@ void TForm1::CreateComponents() {
   caseColumn->addStretch(1);
 
   // Right part: the two category pages.
-  PageControl2 = Named(new QTabWidget(TabSheet3), "PageControl2");
+  PageControl2 = Named(new QTabWidget(codingPage), "PageControl2");
   coding->addWidget(PageControl2, 1);
   PreSelectedModel = new LineListModel(kListRowHeight, this);
   CategoryModel = new LineListModel(kListRowHeight, this);
@@ -473,11 +488,13 @@ void TForm1::CreateComponents() {
                "Memo3", Panel8, Panel9);
   PageControl2->addTab(TabSheet5, QString());
   PageControl2->addTab(TabSheet6, QString());
+  ScrollPage(TabSheet3, codingPage);
 
   // ---- Options page ----
   {
-    auto* page = Column(TabSheet7);
-    Panel15 = Panel(TabSheet7, "Panel15");
+    auto* options = Named(new QWidget(TabSheet7), "OptionsPage");
+    auto* page = Column(options);
+    Panel15 = Panel(options, "Panel15");
     Panel15->hide();
     page->addWidget(Panel15);
     auto* inside = Column(Panel15, 0, 0);
@@ -509,6 +526,7 @@ void TForm1::CreateComponents() {
     static constexpr const char* secondLabels[] = {"Label21", "Label22", "Label23", "Label24", "Label25"};
     GroupBox4 = optionGroup("GroupBox4", Label17to20, firstLabels, RadioGroup1, "RadioGroup1");
     GroupBox5 = optionGroup("GroupBox5", Label21to25, secondLabels, RadioGroup2, "RadioGroup2");
+    ScrollPage(TabSheet7, options);
   }
 
   // ---- Report page ----

@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +112,78 @@ TEST_F(Form, SizesOfTheLayout) {
   EXPECT_EQ(form->ListBox2->parentWidget()->height(), 440);
   EXPECT_EQ(form->CategoryListHeight(), 440);
   EXPECT_EQ(form->Splitter2->handleWidth(), 16);
+}
+
+// Visible controls of the coding page that cover one another, in the page's coordinates; a
+// control and what it holds are not a pair, and a tab bar's scroll buttons are the bar's own.
+std::vector<std::string> OverlappingControls(QWidget* page) {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (w->isVisible() && !qobject_cast<QTabBar*>(w->parentWidget())) shown.push_back(w);
+  std::vector<std::string> pairs;
+  const auto name = [](QWidget* w) {
+    return (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString());
+  };
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      QWidget* a = shown[i];
+      QWidget* b = shown[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect ra(a->mapTo(page, QPoint(0, 0)), a->size());
+      const QRect rb(b->mapTo(page, QPoint(0, 0)), b->size());
+      if (ra.intersects(rb)) pairs.push_back(name(a) + " / " + name(b));
+    }
+  return pairs;
+}
+
+// Visible controls of the page that stand partly outside the control that holds them.
+std::vector<std::string> CutControls(QWidget* page) {
+  std::vector<std::string> cut;
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (w->isVisible() && !w->parentWidget()->rect().contains(w->geometry()))
+      cut.push_back(w->objectName().toStdString() + " in " + w->parentWidget()->objectName().toStdString());
+  return cut;
+}
+
+TEST_F(Form, CodingPageOnSmallerScreensKeepsItsBoxesAndScrolls) {
+  // Every page has been shown once: none of them holds the window at a larger size.
+  for (coder::Page shown : {coder::Page::Options, coder::Page::Report, coder::Page::Notepad,
+                            coder::Page::ErrorMessages, coder::Page::Coding})
+    form->ShowPage(shown);
+  for (int n = 1; n <= coder::InfoBoxCount; ++n)
+    form->ShowInfoBox(n, "an answer", "Description of information field " + std::to_string(n));
+  form->SetVariableName("Occupation 1");
+  const int heights[] = {35, 35, 60, 47, 21, 21, 21, 21, 21, 21, 21, 21, 21};
+  // The scrolled page holds both parts; the area that scrolls it fills the coding sheet.
+  QWidget* page = form->Panel1->parentWidget();
+  ASSERT_EQ(form->PageControl2->parentWidget(), page);
+  auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
+  EXPECT_NE(area, nullptr);
+  const QSize sizes[] = {{944, 744}, {944, 700}, {800, 600}, {600, 400}};
+  for (const QSize& client : sizes) {
+    SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height());
+    form->resize(client.width(), client.height() + form->menuBar()->height());
+    QApplication::processEvents();
+    // The window takes the size it is given: it fits a screen 768 pixels high.
+    EXPECT_EQ(form->width(), client.width());
+    EXPECT_EQ(form->height() - form->menuBar()->height(), client.height());
+    for (int n = 1; n <= coder::InfoBoxCount; ++n) {
+      EXPECT_EQ(form->InfoBoxes[n]->size(), QSize(315, heights[n - 1])) << n;
+      EXPECT_EQ(form->InfoLabels[n]->height(), heights[n - 1]) << n;
+      EXPECT_LE(form->InfoLabels[n]->geometry().right(), form->InfoBoxes[n]->geometry().left()) << n;
+    }
+    EXPECT_EQ(form->Panel1->width(), 500);
+    EXPECT_EQ(OverlappingControls(page), std::vector<std::string>{});
+    EXPECT_EQ(CutControls(page), std::vector<std::string>{});
+    // The page is never squeezed below what it needs; it scrolls only where it does not fit.
+    EXPECT_GE(page->width(), page->minimumSizeHint().width());
+    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    if (area) {
+      EXPECT_EQ(area->size(), form->TabSheet3->size());
+      const bool fits = page->minimumSizeHint().height() <= form->TabSheet3->height();
+      EXPECT_EQ(area->verticalScrollBar()->isVisible(), !fits);
+    }
+  }
 }
 
 TEST_F(Form, TextsComeFromTheTable) {
