@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -50,8 +51,25 @@ QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
   return font;
 }
 
-QLabel* PlainLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
+// A label whose text wraps within the height its place gives it. A wrapping QLabel would make
+// the height of the whole page follow its width, and the page could then not shrink below its
+// preferred height to the minimum its controls need.
+class WrapLabel : public QLabel {
+ public:
+  explicit WrapLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+  bool hasHeightForWidth() const override { return false; }
+};
+
+// The empty place of a hidden information box: it takes the box's height where the page has
+// room and gives it up where it has not, and keeps the spacing of its row.
+class BoxPlace : public QSpacerItem {
+ public:
+  explicit BoxPlace(int height) : QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Preferred) {}
+  bool isEmpty() const override { return false; }
+};
+
+QLabel* PlainLabel(QWidget* parent, const char* name, bool wraps = false) {
+  QLabel* label = wraps ? new WrapLabel(parent) : new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -197,6 +215,7 @@ void ScrollPage(QWidget* sheet, QWidget* content) {
   auto* area = Named(new QScrollArea(sheet), "PageArea");
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);  // the controls on it take the focus, the area never does
   area->setWidget(content);
   Column(sheet)->addWidget(area);
 }
@@ -299,9 +318,8 @@ void TForm1::CreateComponents() {
   Panel2->setFixedHeight(61);
   left->addWidget(Panel2);
   auto* strip = Row(Panel2, 3, 6);
-  Label27 = PlainLabel(Panel2, "Label27");
+  Label27 = PlainLabel(Panel2, "Label27", true);
   Label27->setFont(bold11);
-  Label27->setWordWrap(true);
   Label27->setFixedWidth(84);
   strip->addWidget(Label27);
 
@@ -438,7 +456,9 @@ void TForm1::CreateComponents() {
   keyWords->addWidget(Edit3, 1);
   caseColumn->addWidget(GroupBox7);
 
-  // Thirteen information boxes, each with its label to its left; a hidden box keeps its place.
+  // Thirteen information boxes, each with its label to its left. A hidden box keeps its place
+  // while the page has room; where it has not, the empty place gives way before the page
+  // scrolls, and a box that is shown never does.
   static constexpr const char* boxNames[InfoBoxCount + 1] = {
       nullptr,      "RichEdit1",  "RichEdit2",  "RichEdit3",  "RichEdit4",  "RichEdit5",  "RichEdit6",
       "RichEdit7",  "RichEdit8",  "RichEdit9",  "RichEdit10", "RichEdit15", "RichEdit16", "RichEdit17"};
@@ -454,20 +474,17 @@ void TForm1::CreateComponents() {
     TTextBox* box = TextBox(Panel6, boxNames[n], readOnly);
     box->setFixedWidth(kInfoBoxWidth);
     FitSmallBox(box, kInfoBoxHeights[n]);
-    QLabel* label = PlainLabel(Panel6, labelNames[n]);
-    label->setAlignment(Qt::AlignRight | (kInfoBoxHeights[n] > 21 ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setWordWrap(kInfoBoxHeights[n] > 21);
+    const bool twoLines = kInfoBoxHeights[n] > 21;
+    QLabel* label = PlainLabel(Panel6, labelNames[n], twoLines);
+    label->setAlignment(Qt::AlignRight | (twoLines ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFixedHeight(kInfoBoxHeights[n]);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(label)}) {
-      QSizePolicy policy = w->sizePolicy();
-      policy.setRetainSizeWhenHidden(true);
-      w->setSizePolicy(policy);
-      w->hide();
-    }
+    box->hide();
+    label->hide();
     info->addWidget(label, n - 1, 0);
     info->addWidget(box, n - 1, 1);
+    info->addItem(new BoxPlace(kInfoBoxHeights[n]), n - 1, 1);
     InfoBoxes[static_cast<size_t>(n)] = box;
     InfoLabels[static_cast<size_t>(n)] = label;
   }

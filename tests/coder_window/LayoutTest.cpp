@@ -145,43 +145,75 @@ std::vector<std::string> CutControls(QWidget* page) {
   return cut;
 }
 
+// Lets a change of the shown boxes or of the window size reach the page: it travels up through
+// the nested panels one posted event at a time.
+void Settle() {
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
 TEST_F(Form, CodingPageOnSmallerScreensKeepsItsBoxesAndScrolls) {
   // Every page has been shown once: none of them holds the window at a larger size.
   for (coder::Page shown : {coder::Page::Options, coder::Page::Report, coder::Page::Notepad,
                             coder::Page::ErrorMessages, coder::Page::Coding})
     form->ShowPage(shown);
-  for (int n = 1; n <= coder::InfoBoxCount; ++n)
-    form->ShowInfoBox(n, "an answer", "Description of information field " + std::to_string(n));
-  form->SetVariableName("Occupation 1");
   const int heights[] = {35, 35, 60, 47, 21, 21, 21, 21, 21, 21, 21, 21, 21};
   // The scrolled page holds both parts; the area that scrolls it fills the coding sheet.
   QWidget* page = form->Panel1->parentWidget();
   ASSERT_EQ(form->PageControl2->parentWidget(), page);
   auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
   EXPECT_NE(area, nullptr);
-  const QSize sizes[] = {{944, 744}, {944, 700}, {800, 600}, {600, 400}};
-  for (const QSize& client : sizes) {
-    SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height());
-    form->resize(client.width(), client.height() + form->menuBar()->height());
-    QApplication::processEvents();
+  const auto showBoxes = [&](const std::vector<int>& shown) {
+    for (int n = 1; n <= coder::InfoBoxCount; ++n) form->HideInfoBox(n);
+    for (int n : shown) form->ShowInfoBox(n, "an answer", "Description of information field " + std::to_string(n));
+  };
+  // Where each box stands at the design size with every box shown.
+  const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  showBoxes(all);
+  Settle();
+  std::vector<int> designTop(coder::InfoBoxCount + 1);
+  for (int n = 1; n <= coder::InfoBoxCount; ++n) designTop[n] = form->InfoBoxes[n]->mapTo(page, QPoint(0, 0)).y();
+
+  struct Case {
+    QSize client;
+    std::vector<int> shown;  // the other boxes are hidden, their fields empty
+  };
+  const std::vector<int> some = {1, 3, 4, 5};
+  const Case cases[] = {
+      {{944, 744}, all}, {{944, 744}, some}, {{944, 700}, all}, {{944, 700}, some},
+      {{800, 600}, all}, {{800, 600}, some}, {{600, 400}, all}, {{600, 400}, some},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.client.width() << " x " << c.client.height() << ", " << c.shown.size()
+                                    << " boxes shown");
+    showBoxes(c.shown);
+    form->resize(c.client.width(), c.client.height() + form->menuBar()->height());
+    Settle();
     // The window takes the size it is given: it fits a screen 768 pixels high.
-    EXPECT_EQ(form->width(), client.width());
-    EXPECT_EQ(form->height() - form->menuBar()->height(), client.height());
-    for (int n = 1; n <= coder::InfoBoxCount; ++n) {
+    EXPECT_EQ(form->width(), c.client.width());
+    EXPECT_EQ(form->height() - form->menuBar()->height(), c.client.height());
+    for (int n : c.shown) {
       EXPECT_EQ(form->InfoBoxes[n]->size(), QSize(315, heights[n - 1])) << n;
       EXPECT_EQ(form->InfoLabels[n]->height(), heights[n - 1]) << n;
       EXPECT_LE(form->InfoLabels[n]->geometry().right(), form->InfoBoxes[n]->geometry().left()) << n;
+      // At the design size a hidden box keeps its place.
+      if (c.client == QSize(944, 744)) {
+        EXPECT_EQ(form->InfoBoxes[n]->mapTo(page, QPoint(0, 0)).y(), designTop[n]) << n;
+      }
     }
     EXPECT_EQ(form->Panel1->width(), 500);
     EXPECT_EQ(OverlappingControls(page), std::vector<std::string>{});
     EXPECT_EQ(CutControls(page), std::vector<std::string>{});
-    // The page is never squeezed below what it needs; it scrolls only where it does not fit.
+    // The page is never squeezed below what it needs, and scrolls only where it does not fit:
+    // the empty places of hidden boxes give way first.
     EXPECT_GE(page->width(), page->minimumSizeHint().width());
     EXPECT_GE(page->height(), page->minimumSizeHint().height());
     if (area) {
       EXPECT_EQ(area->size(), form->TabSheet3->size());
       const bool fits = page->minimumSizeHint().height() <= form->TabSheet3->height();
       EXPECT_EQ(area->verticalScrollBar()->isVisible(), !fits);
+      if (c.client.height() >= 700 && c.shown == some) {
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+      }
     }
   }
 }
