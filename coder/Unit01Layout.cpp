@@ -16,6 +16,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -49,8 +51,25 @@ QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
   return font;
 }
 
-QLabel* PlainLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
+// A label whose text wraps within the height its place gives it. A wrapping QLabel would make
+// the height of the whole page follow its width, and the page could then not shrink below its
+// preferred height to the minimum its controls need.
+class WrapLabel : public QLabel {
+ public:
+  explicit WrapLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+  bool hasHeightForWidth() const override { return false; }
+};
+
+// The empty place of a hidden information box: it takes the box's height where the page has
+// room and gives it up where it has not, and keeps the spacing of its row.
+class BoxPlace : public QSpacerItem {
+ public:
+  explicit BoxPlace(int height) : QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Preferred) {}
+  bool isEmpty() const override { return false; }
+};
+
+QLabel* PlainLabel(QWidget* parent, const char* name, bool wraps = false) {
+  QLabel* label = wraps ? new WrapLabel(parent) : new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -189,6 +208,18 @@ void CategoryPage(QWidget* page, const char* listPanel, TListBox*& list, LineLis
   splitter->setSizes({kCategoryListHeight, kClientHeight});
 }
 
+// Puts the content of a sheet, built whole, on an area that scrolls it where the window is
+// smaller than the content needs: the window fits a small screen, and no control gives up its
+// size or covers another.
+void ScrollPage(QWidget* sheet, QWidget* content) {
+  auto* area = Named(new QScrollArea(sheet), "PageArea");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);  // the controls on it take the focus, the area never does
+  area->setWidget(content);
+  Column(sheet)->addWidget(area);
+}
+
 }  // namespace
 
 void TForm1::CreateComponents() {
@@ -252,8 +283,9 @@ void TForm1::CreateComponents() {
 
   // ---- Notepad page ----
   {
-    auto* layout = Column(TabSheet1);
-    Panel13 = Panel(TabSheet1, "Panel13");
+    auto* notepad = Named(new QWidget(TabSheet1), "NotepadPage");
+    auto* layout = Column(notepad);
+    Panel13 = Panel(notepad, "Panel13");
     Panel13->setFixedHeight(kTitleBarHeight);
     auto* title = Row(Panel13, 4, 12);
     Label14 = PlainLabel(Panel13, "Label14");
@@ -267,14 +299,16 @@ void TForm1::CreateComponents() {
     notes->addWidget(Label16);
     title->addLayout(notes, 1);
     layout->addWidget(Panel13);
-    RichEdit13 = TextBox(TabSheet1, "RichEdit13", false);
+    RichEdit13 = TextBox(notepad, "RichEdit13", false);
     RichEdit13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(RichEdit13, 1);
+    ScrollPage(TabSheet1, notepad);
   }
 
   // ---- Coding page ----
-  auto* coding = Row(TabSheet3, 2, 4);
-  Panel1 = Panel(TabSheet3, "Panel1");
+  auto* codingPage = Named(new QWidget(TabSheet3), "CodingPage");
+  auto* coding = Row(codingPage, 2, 4);
+  Panel1 = Panel(codingPage, "Panel1");
   Panel1->setFixedWidth(kLeftPartWidth);
   coding->addWidget(Panel1);
   auto* left = Column(Panel1, 0, 0);
@@ -284,9 +318,8 @@ void TForm1::CreateComponents() {
   Panel2->setFixedHeight(61);
   left->addWidget(Panel2);
   auto* strip = Row(Panel2, 3, 6);
-  Label27 = PlainLabel(Panel2, "Label27");
+  Label27 = PlainLabel(Panel2, "Label27", true);
   Label27->setFont(bold11);
-  Label27->setWordWrap(true);
   Label27->setFixedWidth(84);
   strip->addWidget(Label27);
 
@@ -423,7 +456,9 @@ void TForm1::CreateComponents() {
   keyWords->addWidget(Edit3, 1);
   caseColumn->addWidget(GroupBox7);
 
-  // Thirteen information boxes, each with its label to its left; a hidden box keeps its place.
+  // Thirteen information boxes, each with its label to its left. A hidden box keeps its place
+  // while the page has room; where it has not, the empty place gives way before the page
+  // scrolls, and a box that is shown never does.
   static constexpr const char* boxNames[InfoBoxCount + 1] = {
       nullptr,      "RichEdit1",  "RichEdit2",  "RichEdit3",  "RichEdit4",  "RichEdit5",  "RichEdit6",
       "RichEdit7",  "RichEdit8",  "RichEdit9",  "RichEdit10", "RichEdit15", "RichEdit16", "RichEdit17"};
@@ -439,20 +474,17 @@ void TForm1::CreateComponents() {
     TTextBox* box = TextBox(Panel6, boxNames[n], readOnly);
     box->setFixedWidth(kInfoBoxWidth);
     FitSmallBox(box, kInfoBoxHeights[n]);
-    QLabel* label = PlainLabel(Panel6, labelNames[n]);
-    label->setAlignment(Qt::AlignRight | (kInfoBoxHeights[n] > 21 ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setWordWrap(kInfoBoxHeights[n] > 21);
+    const bool twoLines = kInfoBoxHeights[n] > 21;
+    QLabel* label = PlainLabel(Panel6, labelNames[n], twoLines);
+    label->setAlignment(Qt::AlignRight | (twoLines ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFixedHeight(kInfoBoxHeights[n]);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(label)}) {
-      QSizePolicy policy = w->sizePolicy();
-      policy.setRetainSizeWhenHidden(true);
-      w->setSizePolicy(policy);
-      w->hide();
-    }
+    box->hide();
+    label->hide();
     info->addWidget(label, n - 1, 0);
     info->addWidget(box, n - 1, 1);
+    info->addItem(new BoxPlace(kInfoBoxHeights[n]), n - 1, 1);
     InfoBoxes[static_cast<size_t>(n)] = box;
     InfoLabels[static_cast<size_t>(n)] = label;
   }
@@ -461,7 +493,7 @@ void TForm1::CreateComponents() {
   caseColumn->addStretch(1);
 
   // Right part: the two category pages.
-  PageControl2 = Named(new QTabWidget(TabSheet3), "PageControl2");
+  PageControl2 = Named(new QTabWidget(codingPage), "PageControl2");
   coding->addWidget(PageControl2, 1);
   PreSelectedModel = new LineListModel(kListRowHeight, this);
   CategoryModel = new LineListModel(kListRowHeight, this);
@@ -473,11 +505,13 @@ void TForm1::CreateComponents() {
                "Memo3", Panel8, Panel9);
   PageControl2->addTab(TabSheet5, QString());
   PageControl2->addTab(TabSheet6, QString());
+  ScrollPage(TabSheet3, codingPage);
 
   // ---- Options page ----
   {
-    auto* page = Column(TabSheet7);
-    Panel15 = Panel(TabSheet7, "Panel15");
+    auto* options = Named(new QWidget(TabSheet7), "OptionsPage");
+    auto* page = Column(options);
+    Panel15 = Panel(options, "Panel15");
     Panel15->hide();
     page->addWidget(Panel15);
     auto* inside = Column(Panel15, 0, 0);
@@ -509,6 +543,7 @@ void TForm1::CreateComponents() {
     static constexpr const char* secondLabels[] = {"Label21", "Label22", "Label23", "Label24", "Label25"};
     GroupBox4 = optionGroup("GroupBox4", Label17to20, firstLabels, RadioGroup1, "RadioGroup1");
     GroupBox5 = optionGroup("GroupBox5", Label21to25, secondLabels, RadioGroup2, "RadioGroup2");
+    ScrollPage(TabSheet7, options);
   }
 
   // ---- Report page ----

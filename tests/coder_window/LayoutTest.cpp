@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +112,110 @@ TEST_F(Form, SizesOfTheLayout) {
   EXPECT_EQ(form->ListBox2->parentWidget()->height(), 440);
   EXPECT_EQ(form->CategoryListHeight(), 440);
   EXPECT_EQ(form->Splitter2->handleWidth(), 16);
+}
+
+// Visible controls of the coding page that cover one another, in the page's coordinates; a
+// control and what it holds are not a pair, and a tab bar's scroll buttons are the bar's own.
+std::vector<std::string> OverlappingControls(QWidget* page) {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (w->isVisible() && !qobject_cast<QTabBar*>(w->parentWidget())) shown.push_back(w);
+  std::vector<std::string> pairs;
+  const auto name = [](QWidget* w) {
+    return (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString());
+  };
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      QWidget* a = shown[i];
+      QWidget* b = shown[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect ra(a->mapTo(page, QPoint(0, 0)), a->size());
+      const QRect rb(b->mapTo(page, QPoint(0, 0)), b->size());
+      if (ra.intersects(rb)) pairs.push_back(name(a) + " / " + name(b));
+    }
+  return pairs;
+}
+
+// Visible controls of the page that stand partly outside the control that holds them.
+std::vector<std::string> CutControls(QWidget* page) {
+  std::vector<std::string> cut;
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (w->isVisible() && !w->parentWidget()->rect().contains(w->geometry()))
+      cut.push_back(w->objectName().toStdString() + " in " + w->parentWidget()->objectName().toStdString());
+  return cut;
+}
+
+// Lets a change of the shown boxes or of the window size reach the page: it travels up through
+// the nested panels one posted event at a time.
+void Settle() {
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+TEST_F(Form, CodingPageOnSmallerScreensKeepsItsBoxesAndScrolls) {
+  // Every page has been shown once: none of them holds the window at a larger size.
+  for (coder::Page shown : {coder::Page::Options, coder::Page::Report, coder::Page::Notepad,
+                            coder::Page::ErrorMessages, coder::Page::Coding})
+    form->ShowPage(shown);
+  const int heights[] = {35, 35, 60, 47, 21, 21, 21, 21, 21, 21, 21, 21, 21};
+  // The scrolled page holds both parts; the area that scrolls it fills the coding sheet.
+  QWidget* page = form->Panel1->parentWidget();
+  ASSERT_EQ(form->PageControl2->parentWidget(), page);
+  auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
+  EXPECT_NE(area, nullptr);
+  const auto showBoxes = [&](const std::vector<int>& shown) {
+    for (int n = 1; n <= coder::InfoBoxCount; ++n) form->HideInfoBox(n);
+    for (int n : shown) form->ShowInfoBox(n, "an answer", "Description of information field " + std::to_string(n));
+  };
+  // Where each box stands at the design size with every box shown.
+  const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  showBoxes(all);
+  Settle();
+  std::vector<int> designTop(coder::InfoBoxCount + 1);
+  for (int n = 1; n <= coder::InfoBoxCount; ++n) designTop[n] = form->InfoBoxes[n]->mapTo(page, QPoint(0, 0)).y();
+
+  struct Case {
+    QSize client;
+    std::vector<int> shown;  // the other boxes are hidden, their fields empty
+  };
+  const std::vector<int> some = {1, 3, 4, 5};
+  const Case cases[] = {
+      {{944, 744}, all}, {{944, 744}, some}, {{944, 700}, all}, {{944, 700}, some},
+      {{800, 600}, all}, {{800, 600}, some}, {{600, 400}, all}, {{600, 400}, some},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.client.width() << " x " << c.client.height() << ", " << c.shown.size()
+                                    << " boxes shown");
+    showBoxes(c.shown);
+    form->resize(c.client.width(), c.client.height() + form->menuBar()->height());
+    Settle();
+    // The window takes the size it is given: it fits a screen 768 pixels high.
+    EXPECT_EQ(form->width(), c.client.width());
+    EXPECT_EQ(form->height() - form->menuBar()->height(), c.client.height());
+    for (int n : c.shown) {
+      EXPECT_EQ(form->InfoBoxes[n]->size(), QSize(315, heights[n - 1])) << n;
+      EXPECT_EQ(form->InfoLabels[n]->height(), heights[n - 1]) << n;
+      EXPECT_LE(form->InfoLabels[n]->geometry().right(), form->InfoBoxes[n]->geometry().left()) << n;
+      // At the design size a hidden box keeps its place.
+      if (c.client == QSize(944, 744)) {
+        EXPECT_EQ(form->InfoBoxes[n]->mapTo(page, QPoint(0, 0)).y(), designTop[n]) << n;
+      }
+    }
+    EXPECT_EQ(form->Panel1->width(), 500);
+    EXPECT_EQ(OverlappingControls(page), std::vector<std::string>{});
+    EXPECT_EQ(CutControls(page), std::vector<std::string>{});
+    // The page is never squeezed below what it needs, and scrolls only where it does not fit:
+    // the empty places of hidden boxes give way first.
+    EXPECT_GE(page->width(), page->minimumSizeHint().width());
+    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    if (area) {
+      EXPECT_EQ(area->size(), form->TabSheet3->size());
+      const bool fits = page->minimumSizeHint().height() <= form->TabSheet3->height();
+      EXPECT_EQ(area->verticalScrollBar()->isVisible(), !fits);
+      if (c.client.height() >= 700 && c.shown == some) {
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+      }
+    }
+  }
 }
 
 TEST_F(Form, TextsComeFromTheTable) {
