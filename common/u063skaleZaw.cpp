@@ -184,10 +184,14 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
   // 0-based positions: a is the current line's start, k the position examined. The prefix
   // counts as 3 columns on the first line.
   size_t a = 0, k = 1;
-  size_t forcedEnd = std::string::npos;  // a line that ends at a "#" of its own, next
   // No break character within 80 columns: the line holds the whole word and ends where the
   // word does, since a cut inside it would read back with a blank there.
   bool runOn = false;
+  // The line's break would start the next line with a tag and no earlier break serves: the
+  // line runs on past the "#"-word to a break that starts no tag and loses nothing, or to the
+  // end of the text, without looking back again. A "#" that ended a line would come back
+  // with a blank after it.
+  bool pastTag = false;
   auto column = [&](size_t pos) { return a == 0 ? pos + 4 : pos - a + 1; };
   auto emit = [&](size_t end) {  // writes S[a..end]
     std::string line = std::string(S.substr(a, end - a + 1));
@@ -195,16 +199,26 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
     Lines.push_back(plat::Trim(line));
   };
   for (;;) {
-    if (forcedEnd != std::string::npos) {
-      // The line holds only control characters or blanks and a "#": trimmed, a lone "#".
-      emit(forcedEnd);
-      a = forcedEnd + 1;
-      k = a;
-      forcedEnd = std::string::npos;
-      if (a >= n) return;
+    size_t end = std::string::npos;
+    if (pastTag) {
+      if (k >= n)
+        end = n - 1;
+      else if (IsBreakChar(S[k]) && !tagAt.At(k + 1) && tagAt.CleanBreak(k))
+        end = k;
+      else if (S[k] == ';' && !tagAt.At(k + 1) && tagAt.CleanStart(k + 1))
+        end = k;
+      if (end == std::string::npos) {
+        ++k;
+        continue;
+      }
+      emit(end);
+      pastTag = false;
+      if (end + 1 >= n) return;
+      a = end + 1;
+      // After a ";" the next line's first character is not examined, as at any ";".
+      k = S[end] == ';' ? a + 1 : a;
       continue;
     }
-    size_t end = std::string::npos;
     if (k < n && !runOn && column(k) == 81) {
       // Length cut: at the last break character before k; a break that loses no control
       // character first.
@@ -220,20 +234,21 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
     if (runOn && k < n && IsBreakChar(S[k])) end = k;
     if (end != std::string::npos) {
       if (end + 1 < n && tagAt.At(end + 1)) {
-        // The next line would start like a tag line. An earlier break character serves,
-        // when one leaves no tag at the start of the line after it; otherwise the "#" ends
-        // a line, which changes no word, "#" being a separator of words and key words: this
-        // line when the "#" still fits it, else a line of its own.
+        // The next line would start like a tag line: an earlier break character serves when
+        // one leaves no tag at the start of the line after it.
         size_t better = std::string::npos;
         for (size_t b = end; b-- > a;)
           if (IsBreakChar(S[b]) && !tagAt.At(b + 1) && (better == std::string::npos || tagAt.CleanBreak(b))) {
             better = b;
             if (tagAt.CleanBreak(b)) break;
           }
-        const size_t hash = tagAt.Visible(end + 1);
-        if (better == std::string::npos && column(hash) <= 81) better = hash;
-        if (better == std::string::npos) forcedEnd = hash;
-        else end = better;
+        if (better == std::string::npos) {
+          pastTag = true;
+          runOn = false;
+          k = tagAt.Visible(end + 1) + 1;
+          continue;
+        }
+        end = better;
       }
       emit(end);
       runOn = false;

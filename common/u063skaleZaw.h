@@ -89,8 +89,9 @@ std::string CompactTimeStamp(plat::TDateTime T);
 // The lines of one field of a category record: "#" + Tag + "=" and the beginning of the trimmed
 // Text, then text lines, broken after ";" and at blanks, commas and full stops so that a line
 // keeps within 80 columns where the text allows it. No text line begins with "#" and one of
-// C, N, S, D (either case), which a reader would take for a category or field line: such a
-// "#" ends a line instead, which changes no word ("#" separates words). A word is never cut:
+// C, N, S, D (either case), which a reader would take for a category or field line: where no
+// earlier break serves, the line runs on past that "#"-word to the next break that starts no
+// such line, or to the end of the text, so the field reads back as it stands. A word is never cut:
 // where no break character lets a line end within 80 columns, the line runs on to the end of
 // the word (the next blank, comma, full stop or ";", or the end of the text).
 // The lines are appended to Lines.

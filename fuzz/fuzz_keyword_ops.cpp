@@ -18,6 +18,7 @@
 #include "common/ClassificationFormat.h"
 #include "common/u063skaleZaw.h"
 #include "platform/AnsiString.h"
+#include "support/FieldLines.h"
 
 namespace {
 
@@ -63,10 +64,9 @@ void CheckInStep(const TKatZaw& c) {
   std::string back = common::FieldLineValue(lines[0]);
   FUZZ_CHECK(d.empty() || !back.empty(), d);
   for (size_t i = 1; i < lines.size(); ++i) {
-    // A line longer than 81 holds one word, which it may end with a break character.
+    // A line longer than 81 breaks only where no line could end.
     FUZZ_CHECK(lines[i] == plat::Trim(lines[i]) &&
-                   (lines[i].size() <= 81 ||
-                    lines[i].substr(0, lines[i].size() - 1).find_first_of(" ,.") == std::string::npos),
+                   (lines[i].size() <= 81 || testing_support::BreaksOnlyWhereALineCannotEnd(lines[i])),
                lines[i]);
     const TLineKind kind = common::BodyLineKind(lines[i]);
     FUZZ_CHECK(kind == TLineKind::Text || kind == TLineKind::Empty, lines[i]);

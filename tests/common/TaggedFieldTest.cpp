@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FieldLines.h"
 #include "support/TempDir.h"
 #include "common/ClassificationFormat.h"
 #include "common/u063skaleZaw.h"
@@ -110,16 +111,89 @@ TEST(TaggedField, NoTextLineLooksLikeATag) {
       {"the length cut takes an earlier break character",
        a60 + " " + Rep('b', 10) + " #D" + Rep('e', 20),
        {"#d=" + a60, Rep('b', 10) + " #D" + Rep('e', 20)}},
-      {"without one the '#' ends the line", Rep('a', 72) + " #c" + Rep('x', 20),
-       {"#d=" + Rep('a', 72) + " #", "c" + Rep('x', 20)}},
-      {"only blanks before the tag: the '#' stands alone", "a" + Rep(' ', 100) + "#Cxyz",
-       {"#d=a", "#", "Cxyz"}},
+      {"without one the line runs on past the tag", Rep('a', 72) + " #c" + Rep('x', 20) + " y",
+       {"#d=" + Rep('a', 72) + " #c" + Rep('x', 20), "y"}},
+      {"only blanks before the tag: one line", "a" + Rep(' ', 100) + "#Cxyz",
+       {"#d=a" + Rep(' ', 100) + "#Cxyz"}},
   };
   for (const Case& c : cases) {
     Lines lines = Field(c.text);
     EXPECT_EQ(lines, c.lines) << c.what;
     std::string value;
     EXPECT_TRUE(ReadBack(lines, value)) << c.what;
+  }
+}
+
+// Where a break would start the next line with a tag and no earlier break serves, the line
+// runs on past the "#"-word to the next break that starts no tag: no "#" ends a line or
+// stands alone on one, and the field reads back exactly as it stands.
+TEST(TaggedField, AHashWordAfterALongWordStaysOnItsLine) {
+  const std::string w70 = Rep('w', 70), w76 = Rep('w', 76), w80 = Rep('w', 80);
+  struct Case {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {w70 + " #Dzial koniec", {"#d=" + w70 + " #Dzial", "koniec"}},
+      {w80 + " #D #N x", {"#d=" + w80 + " #D #N", "x"}},
+      {w76 + ",#d x", {"#d=" + w76 + ",#d", "x"}},
+      {w70 + " #Sekcja; dalej", {"#d=" + w70 + " #Sekcja;", "dalej"}},
+      {"a" + Rep(' ', 100) + "#Cxyz", {"#d=a" + Rep(' ', 100) + "#Cxyz"}},
+      {"opis " + w80 + " #Dzial koniec", {"#d=opis", w80 + " #Dzial", "koniec"}},
+      {w70 + " #Dzial", {"#d=" + w70 + " #Dzial"}},
+      {w70 + " #Dzial.", {"#d=" + w70 + " #Dzial."}},
+      {w70 + " #Dzial, #sekcja. koniec", {"#d=" + w70 + " #Dzial, #sekcja.", "koniec"}},
+      {w70 + " #Dzial;#N; dalej", {"#d=" + w70 + " #Dzial;#N;", "dalej"}},
+      // A break that trimming would rob of a control character is passed over too.
+      {w70 + " #Dzial 	koniec x", {"#d=" + w70 + " #Dzial 	koniec", "x"}},
+      {"a; " + w80 + " #s1 b", {"#d=a;", "", w80 + " #s1", "b"}},
+  };
+  for (const Case& c : cases) {
+    Lines lines = Field(c.text);
+    EXPECT_EQ(lines, c.lines) << c.text;
+    std::string value;
+    ASSERT_TRUE(ReadBack(lines, value)) << c.text;
+    EXPECT_EQ(value, c.text);
+  }
+}
+
+// Texts of short words, long words and "#"-words, as names joined by slashes or web addresses
+// make them, read back exactly as they stand.
+TEST(TaggedField, GeneratedTextsOfLongAndHashWordsReadBackAsTheyStand) {
+  std::mt19937 rng(20261217);
+  auto letters = [&](size_t n) {
+    std::string w;
+    for (size_t i = 0; i < n; ++i) w += rng() % 9 == 0 ? '/' : "abcdefgh\xb9"[rng() % 9];
+    return w;
+  };
+  for (int iter = 0; iter < 3000; ++iter) {
+    const size_t count = 1 + rng() % 12;
+    std::vector<std::string> words;
+    for (size_t i = 0; i < count; ++i) {
+      switch (rng() % 3) {
+        case 0: words.push_back("x" + letters(rng() % 8)); break;
+        case 1: words.push_back("x" + letters(60 + rng() % 40)); break;
+        default: words.push_back(std::string("#") + "CcNnSsDd"[rng() % 8] + letters(rng() % 7)); break;
+      }
+    }
+    std::string text = words[0];
+    for (size_t i = 1; i < count; ++i) {
+      // "," or "." binds only a "#"-word to the word before it: elsewhere a line that ends
+      // after one reads back with a blank there.
+      static const char* const glue[] = {" ", " ", " ", ", ", ". ", "; ", ",", "."};
+      const char* g = glue[rng() % 8];
+      if (g[1] == 0 && g[0] != ' ' && words[i][0] != '#') g = " ";
+      text += g + words[i];
+    }
+    const std::string tag(1, "nsd"[rng() % 3]);
+    Lines lines = Field(text, tag);
+    std::string value;
+    ASSERT_TRUE(ReadBack(lines, value)) << text;
+    ASSERT_EQ(value, text);
+    for (const std::string& line : lines) {
+      if (line.size() > 81) {
+        ASSERT_TRUE(testing_support::BreaksOnlyWhereALineCannotEnd(line)) << line;
+      }
+    }
   }
 }
 
@@ -147,9 +221,10 @@ TEST(TaggedField, NeverCutsInsideAWordWhereABreakExists) {
     std::string text;
     Lines lines;
   } cases[] = {
-      {"a key word before blanks and a tag", "[stol]" + Rep(' ', 80) + "#sx", {"#d=[stol]", "#", "sx"}},
+      {"a key word before blanks and a tag", "[stol]" + Rep(' ', 80) + "#sx [a]",
+       {"#d=[stol]" + Rep(' ', 80) + "#sx", "[a]"}},
       {"a marked word before a tag that the line cannot hold", "[kucharz]" + Rep('b', 64) + " #Dzupy",
-       {"#d=[kucharz]" + Rep('b', 64) + " #", "Dzupy"}},
+       {"#d=[kucharz]" + Rep('b', 64) + " #Dzupy"}},
       {"an earlier blank before a tag", "[a] [b] " + Rep('c', 68) + " #Nx [d]",
        {"#d=[a] [b]", Rep('c', 68) + " #Nx [d]"}},
   };
@@ -255,7 +330,7 @@ TEST(TaggedField, ANameOfSlashedWordsComesBackWhole) {
 
 // Generated texts full of tags, separators and blanks: every field reads back as one field,
 // keeps every visible character and every word in order, and a line longer than 81 characters
-// holds a single word.
+// breaks only where no line could end.
 TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
   const std::string alphabet = "ab #CcNnSsDdx;;,.\t==";
   std::mt19937 rng(20090305);
@@ -282,8 +357,7 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
     std::string joined = lines[0].substr(3);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].size() > 81) {
-        ASSERT_EQ(lines[i].substr(0, lines[i].size() - 1).find_first_of(" ,."), std::string::npos)
-            << lines[i] << " of '" << s << "'";
+        ASSERT_TRUE(testing_support::BreaksOnlyWhereALineCannotEnd(lines[i])) << lines[i] << " of '" << s << "'";
       }
       ASSERT_EQ(lines[i], plat::Trim(lines[i]));
       if (i == 0) continue;
@@ -301,16 +375,20 @@ TEST(TaggedField, GeneratedTextsKeepTheirRecords) {
 }
 
 TEST(TaggedField, LongRunsBeforeATagEndPromptly) {
-  // Each break decision looks at the text ahead; a long run of blanks must not make that
-  // cost grow with the run.
-  Lines lines = Field("a" + Rep(' ', 300000) + "#Cx");
-  EXPECT_EQ(lines, (Lines{"#d=a", "#", "Cx"}));
+  // Each break decision looks at the text ahead, and a line that runs on past a tag does not
+  // look back again: neither a long run of blanks nor a long chain of tags makes that cost
+  // grow with the run.
+  const std::string blanks = "a" + Rep(' ', 300000) + "#Cx";
+  EXPECT_EQ(Field(blanks), Lines{"#d=" + blanks});
   std::string many;
   for (int i = 0; i < 50000; ++i) many += " #C";
+  EXPECT_EQ(Field("x" + many), Lines{"#d=x" + many});
+  const std::string chains = "opis x" + many + " y" + many;
+  Lines lines = Field(chains);
+  EXPECT_EQ(lines, (Lines{"#d=opis", "x" + many, "y" + many}));
   std::string value;
-  lines = Field("x" + many);
-  EXPECT_TRUE(ReadBack(lines, value));
-  EXPECT_GT(lines.size(), 1000u);
+  ASSERT_TRUE(ReadBack(lines, value));
+  EXPECT_TRUE(value == chains);
 }
 
 TEST(TaggedField, WritesLinesWithCrLfToTheFile) {

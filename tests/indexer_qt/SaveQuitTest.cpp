@@ -64,6 +64,38 @@ TEST(SaveOnTheWindow, ANameLongerThanALineIsSavedAndOpensAgainAsItStands) {
   EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
 }
 
+// A "#"-word after a word that fills the line, in a description, a name and a short label:
+// Save asks nothing more, and the version opens again with the three fields as they stood.
+TEST(SaveOnTheWindow, AHashWordAfterALongWordIsSavedWithoutAQuestionAndOpensAgainAsItStands) {
+  const std::string w70(70, 'w'), w76(76, 'n'), w80(80, 's');
+  const std::string description = w70 + " #Dzial koniec", name = w76 + ",#d x",
+                    shortLabel = w80 + " #D #N x";
+  std::map<std::string, std::string> descriptions = indexer_testing::EditingDescriptions();
+  descriptions["0171"] = description;
+  Window w;
+  // The name line followed by a short-label field, as the writer puts one.
+  w.OpenText("plan.z07", indexer_testing::WithName(indexer_testing::TestClassification(descriptions), "1231",
+                                                   name + "\r\n\r\n#s=" + shortLabel));
+  AddObicia(w);
+  w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+  w.dialogs.ExpectBox(MsgAnswer::Ok, "A current version of classification has been written into "
+                                     "the file '" + w.dir.File("plan.z08") + "'");
+  w.form.Save1->trigger();
+  EXPECT_TRUE(w.dialogs.Done());
+  ASSERT_TRUE(w.dir.Exists("plan.z08"));
+
+  Window again;
+  again.dialogs.ExpectOpenFile(w.dir.File("plan.z08"));
+  again.form.Open1->trigger();
+  ASSERT_TRUE(again.form.Save1->isEnabled());
+  EXPECT_EQ(Window::Description("0171"), description);
+  EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
+  const classification::TKatZaw& c = *classification::Categories.Objects(classification::Categories.IndexOf("1231"));
+  EXPECT_EQ(c.Name, name);
+  EXPECT_EQ(c.ShortLabel, shortLabel);
+  EXPECT_GE(Window::RowOf(again.form.ListBox3, "      1231: " + Window::Q(name)), 0);
+}
+
 // A name that would come back changed: closing asks whether to write it all the same, and No
 // keeps the window open with the change.
 TEST(QuitAndCloseOnTheWindow, ANameThatWouldComeBackChangedAsksAndNoKeepsTheWindow) {
