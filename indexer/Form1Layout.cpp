@@ -313,6 +313,9 @@ void TForm1::BuildLayout() {
   PageControl1->addTab(TabSheet3, QStringLiteral("Error messages"));
   PageControl1->setCurrentWidget(TabSheet2);
 
+  // Enter on a focused button presses it, as Space does, as in the coder.
+  for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn4, BitBtn5, BitBtn7, BitBtn8}) button->setAutoDefault(true);
+
   // Start state: only the menu and the status bar.
   Panel1->hide();
   Panel3->hide();

@@ -13,6 +13,24 @@ namespace {
 
 enum class Pick { Tab1None, Tab1Row, Tab2None, Tab2Group, Tab2Lowest };
 
+// A button pressed by the mouse, or focused and pressed by Enter or by the keypad's Enter.
+enum class Press { Click, Return, KeypadEnter };
+
+void PressButton(QPushButton* button, Press how) {
+  if (how == Press::Click) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    return;
+  }
+  button->setFocus();
+  ASSERT_TRUE(button->hasFocus()) << button->objectName().toStdString();
+  QTest::keyClick(button, how == Press::Return ? Qt::Key_Return : Qt::Key_Enter,
+                  how == Press::Return ? Qt::NoModifier : Qt::KeypadModifier);
+}
+
+const char* Name(Press how) {
+  return how == Press::Click ? "click" : how == Press::Return ? "Enter" : "keypad Enter";
+}
+
 }  // namespace
 
 TEST(KeyWordButtonsOnTheWindow, HandlerByTabBySelectionByTypedWord) {
@@ -42,8 +60,9 @@ TEST(KeyWordButtonsOnTheWindow, HandlerByTabBySelectionByTypedWord) {
       {"clear all", "BitBtn7", Pick::Tab1None, "", "STOL", "", {{"0112", "stolarz"}}},
       {"clear all, empty", "BitBtn7", Pick::Tab2None, "", "", "No key-word specified", {}},
   };
+  for (const Press how : {Press::Click, Press::Return, Press::KeypadEnter})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + ", " + Name(how));
     Window w;
     w.Open();
     auto& f = w.form;
@@ -61,7 +80,7 @@ TEST(KeyWordButtonsOnTheWindow, HandlerByTabBySelectionByTypedWord) {
     const int stolRow = Window::RowOf(f.ListBox1, "[stol]");
     const QString status = f.StatusText->text();
     if (!c.message.empty()) w.dialogs.ExpectBox(MsgAnswer::Ok);
-    QTest::mouseClick(f.findChild<QPushButton*>(c.button), Qt::LeftButton);
+    PressButton(f.findChild<QPushButton*>(c.button), how);
     Window::Settle();
     EXPECT_TRUE(w.dialogs.Done());
     if (!c.message.empty()) {
@@ -170,4 +189,33 @@ TEST(DescriptionEditorsOnTheWindow, TheFirstPageAndACharacterTheCodePageLacks) {
   QTest::keyClicks(f.Memo2, "x");
   QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
   EXPECT_EQ(Window::Description("0180"), "xtapicer \x80");
+}
+
+// Save changes on either page, focused and pressed by Enter or by the keypad's Enter, saves
+// the editor's text as a click does.
+TEST(DescriptionEditorsOnTheWindow, SaveChangesPressedByEnterSavesTheText) {
+  for (const Press how : {Press::Return, Press::KeypadEnter})
+    for (const bool firstPage : {true, false}) {
+      SCOPED_TRACE(std::string(Name(how)) + (firstPage ? ", first page" : ", second page"));
+      Window w;
+      w.Open();
+      auto& f = w.form;
+      if (firstPage) {
+        w.ChooseWord("tapicer");
+        Window::Click(f.ListBox2, 0);
+      } else {
+        w.ChooseCategory("0180");
+      }
+      indexer::DescriptionEditor* editor = firstPage ? f.Memo2 : f.Memo3;
+      QPushButton* save = firstPage ? f.BitBtn1 : f.BitBtn8;
+      editor->setFocus();
+      editor->moveCursor(QTextCursor::End);
+      QTest::keyClicks(editor, " [obicia]");
+      ASSERT_TRUE(save->isEnabled());
+      PressButton(save, how);
+      EXPECT_EQ(Window::Description("0180"), "tapicer [obicia]");
+      EXPECT_FALSE(save->isEnabled());
+      EXPECT_GE(Window::RowOf(f.ListBox1, "[obicia]"), 0);
+      EXPECT_TRUE(classification::Modified);
+    }
 }
