@@ -193,6 +193,9 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
   // with a blank after it.
   bool pastTag = false;
   auto column = [&](size_t pos) { return a == 0 ? pos + 4 : pos - a + 1; };
+  // A ";" at pos ends its line unless the next line would start with a tag or lose a control
+  // character.
+  auto semicolonEnds = [&](size_t pos) { return !tagAt.At(pos + 1) && tagAt.CleanStart(pos + 1); };
   auto emit = [&](size_t end) {  // writes S[a..end]
     std::string line = std::string(S.substr(a, end - a + 1));
     if (a == 0) line = prefix + line;
@@ -205,7 +208,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
         end = n - 1;
       else if (IsBreakChar(S[k]) && !tagAt.At(k + 1) && tagAt.CleanBreak(k))
         end = k;
-      else if (S[k] == ';' && !tagAt.At(k + 1) && tagAt.CleanStart(k + 1))
+      else if (S[k] == ';' && semicolonEnds(k))
         end = k;
       if (end == std::string::npos) {
         ++k;
@@ -258,9 +261,7 @@ void TaggedFieldLines(std::string_view Tag, std::string_view Text, std::vector<s
       continue;
     }
     if (k >= n || S[k] == ';') {
-      if (k + 1 < n && (tagAt.At(k + 1) || !tagAt.CleanStart(k + 1))) {
-        // Ending the line at this ";" would start the next one with a tag, or lose a control
-        // character: go on instead.
+      if (k + 1 < n && !semicolonEnds(k)) {
         ++k;
         continue;
       }

@@ -16,8 +16,10 @@ inline bool BreaksOnlyWhereALineCannotEnd(std::string_view line) {
   for (size_t b = 0; b + 1 < line.size(); ++b) {
     if (line[b] != ' ' && line[b] != ',' && line[b] != '.') continue;
     size_t from = b + 1, to = b + 1;
-    if (trimmed(b))
-      for (from = b; from > 0 && trimmed(from - 1);) --from;
+    if (trimmed(b)) {
+      from = b;
+      while (from > 0 && trimmed(from - 1)) --from;
+    }
     while (to < line.size() && trimmed(to)) ++to;
     bool control = false;
     for (size_t p = from; p < to; ++p) control = control || line[p] != ' ';
