@@ -38,7 +38,16 @@ TForm1::TForm1(plat::IDialogs& dialogs, QWidget* parent) : QMainWindow(parent), 
 }
 
 TForm1::~TForm1() {
-  // Controls taken down with the window may still signal; no handler runs from then on.
+  // The controls die after this body, with the base class, and may still signal or call back
+  // (the chooser's focus-out): from here nothing of theirs reaches the window or the session.
+  ComboBox1Edit->OnEnter = nullptr;
+  ComboBox1Edit->OnExit = nullptr;
+  RadioGroup1->OnClick = nullptr;
+  RadioGroup2->OnClick = nullptr;
+  ListBox1->OnUserChoice = nullptr;
+  ListBox2->OnUserChoice = nullptr;
+  for (TTextBox* box : findChildren<TTextBox*>()) box->OnSelectionChange = nullptr;
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
   session_.reset();
 }
 

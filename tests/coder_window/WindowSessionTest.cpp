@@ -715,4 +715,38 @@ TEST_F(WindowSession, ACloseRequestDuringAStepIsHandledWhenTheStepEnds) {
   EXPECT_FALSE(form->isVisible());
 }
 
+// The window deleted while the chooser holds an ID typed without Enter, the focus in the
+// chooser or elsewhere: the controls taken down with it run no handler (the sanitizer build
+// reports a call on a window that is gone).
+TEST_F(WindowSession, DeletedWithAnIdTypedInTheChooserRunsNoHandler) {
+  for (const bool focusInChooser : {true, false}) {
+    SCOPED_TRACE(focusInChooser ? "focus in the chooser" : "focus elsewhere");
+    if (!form) {
+      coder_test::ResetEngineState();
+      form = std::make_unique<TForm1>(hooked);
+      form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    Open();
+    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const std::string before = Case();
+    if (focusInChooser) {
+      form->ComboBox1Edit->selectAll();
+      Type(form->ComboBox1Edit, QStringLiteral("10020"));
+    } else {
+      form->Edit1->setFocus();
+      form->ComboBox1Edit->selectAll();
+      QTest::keyClicks(form->ComboBox1Edit, QStringLiteral("10020"));
+      ASSERT_EQ(QApplication::focusWidget(), form->Edit1);
+    }
+    ASSERT_TRUE(form->ComboBox1Edit->HoldsTypedText());
+    form.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(Case(), before);
+    EXPECT_EQ(NewBoxes(), Lines{});
+  }
+}
+
 }  // namespace
