@@ -138,9 +138,42 @@ std::string Capitalised(std::string s) {
   return s;
 }
 
+// Byte 26 ends a file that is read: the categories whose fields hold it, not the faults of
+// the file cut short there.
+bool RefusedForCtrlZ(TNextVersionCheck& check) {
+  constexpr char CtrlZ = '\x1a';
+  auto holds = [](const std::string& s) { return s.find(CtrlZ) != std::string::npos; };
+  Faults faults;
+  for (const auto& e : Categories) {
+    const TKatZaw& c = *e.object;
+    const char* field = holds(c.Description)                  ? "description"
+                        : holds(c.Name)                       ? "name"
+                        : holds(ShortLabelAsWritten(c))       ? "short label"
+                                                              : nullptr;
+    if (field)
+      faults.Add(c.Code, std::string("its ") + field +
+                             " holds a Ctrl+Z character, at which a read ends the file");
+  }
+  if (!faults.Empty()) {
+    check.Refusal = "The new version has not been written: " + faults.Listed() + ". Correct the " +
+                    (faults.Count() == 1 ? "category" : "categories") + " and save once again.";
+    return true;
+  }
+  for (size_t i = 0; i < WrittenHeaderLineCount(); ++i)
+    if (holds(HeaderLines[i])) {
+      check.Refusal =
+          "The new version has not been written: a header line holds a Ctrl+Z character, at "
+          "which a read ends the file.";
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 TNextVersionCheck CheckNextVersion() {
+  TNextVersionCheck check;
+  if (RefusedForCtrlZ(check)) return check;
   const std::string text = ClassificationFileText();
   ReadBack back;
   Read(text, back);
@@ -159,7 +192,6 @@ TNextVersionCheck CheckNextVersion() {
     });
   }
 
-  TNextVersionCheck check;
   const int count = Categories.Count();
   std::vector<std::string> refused(static_cast<size_t>(count));
   for (const std::string& entry : back.state.errors) {

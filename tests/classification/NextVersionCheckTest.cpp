@@ -109,6 +109,21 @@ TEST(CheckNextVersion, RefusesOrAsksForTheCategoryThatWouldNotComeBackAndWhy) {
          return h.lowest;
        },
        Outcome::Written, ""},
+      {"a Ctrl+Z in a description", [](Held& h) {
+         h.lowest->Description = "Other occupations\x1a of category 2325";
+         return h.lowest;
+       },
+       Outcome::Refused, "(its description holds a Ctrl+Z character, at which a read ends the file)"},
+      {"a Ctrl+Z in a name", [](Held& h) {
+         h.group->Name = "a\x1a";
+         return h.group;
+       },
+       Outcome::Refused, "(its name holds a Ctrl+Z character, at which a read ends the file)"},
+      {"a Ctrl+Z in a short label", [](Held& h) {
+         h.lowest->ShortLabel = "\x1a";
+         return h.lowest;
+       },
+       Outcome::Refused, "(its short label holds a Ctrl+Z character, at which a read ends the file)"},
       {"a name that begins with =", [](Held& h) {
          h.lowest->Name = "=x";
          return h.lowest;
@@ -233,4 +248,23 @@ TEST(CheckNextVersion, NamesEveryCategoryAtFault) {
                             "window. Write the new version all the same?"))
         << q;
   }
+}
+
+// A Ctrl+Z would cut the file short there: the message names the categories that hold one, not
+// the faults of what is left.
+TEST(CheckNextVersion, ACtrlZNamesItsCategoriesNotTheFaultsOfTheCutFile) {
+  Held h;
+  std::vector<TKatZaw*> lowest = Lowest();
+  lowest[0]->Description = "a\x1a";
+  lowest[2]->Name = "b\x1a";
+  lowest[1]->Description = "a {b";  // a fault of its own, left for the next round
+  const std::string refusal = CheckNextVersion().Refusal;
+  EXPECT_EQ(refusal, "The new version has not been written: 2 categories would not come back as "
+                     "they stand when the file is read again: category " +
+                         lowest[0]->Code +
+                         " (its description holds a Ctrl+Z character, at which a read ends the "
+                         "file); category " +
+                         lowest[2]->Code +
+                         " (its name holds a Ctrl+Z character, at which a read ends the file). "
+                         "Correct the categories and save once again.");
 }
