@@ -11,6 +11,7 @@
 #include "classification/NextVersionCheck.h"
 #include "classification/PrintListing.h"
 #include "classification/WordIndex.h"
+#include "common/ClassificationFormat.h"
 #include "common/u063skaleZaw.h"
 #include "platform/AnsiString.h"
 #include "platform/Dialogs.h"
@@ -105,6 +106,16 @@ bool KeyWordFits(const std::string& word) {
   });
 }
 
+std::string BracedKeyWord(const std::string& text) {
+  // The brackets paired as the coder pairs them.
+  std::string braced;
+  common::ForEachMarkedText(text, [&braced](std::string_view marked) {
+    if (braced.empty() && marked.find_first_of("{}") != std::string_view::npos)
+      braced = "[" + std::string(marked) + "]";
+  });
+  return braced;
+}
+
 // ---- Handlers ----
 
 struct Form1Handlers::KeyWordAction {
@@ -195,7 +206,7 @@ void Form1Handlers::Open1Click() {
   });
 }
 
-bool Form1Handlers::SaveVersion(const std::string& fileName) {
+bool Form1Handlers::SaveNextVersion(Numbering numbering) {
   // What the next Open or the coder would refuse, or a description that would come back
   // changed, is not written at all; a name or short label, which no handler can edit, only
   // with the user's consent.
@@ -205,6 +216,15 @@ bool Form1Handlers::SaveVersion(const std::string& fileName) {
     return false;
   }
   if (!check.Question.empty() && !dialogs_.Confirm(check.Question)) return false;
+  const std::string fileName = VersionFileName(classification::BaseName, classification::Version + 1);
+  // From here the number is spent: after a kept file or a failed write the next save uses
+  // the number after, so that no file of that name can block every later save.
+  struct Spent {
+    bool spent = true;
+    ~Spent() {
+      if (spent) ++classification::Version;
+    }
+  } number;
   // A file of that name in another letter case is the same file where the files come from.
   const std::string target = plat::ResolveExistingFile(fileName);
   if (plat::FileExists(target) &&
@@ -212,6 +232,8 @@ bool Form1Handlers::SaveVersion(const std::string& fileName) {
                           std::string(), MsgButtons::YesNo) != MsgAnswer::Yes)
     return false;
   classification::WriteClassification(target, dialogs_);
+  number.spent = numbering == Numbering::Raised;
+  ShowStatus("Classification written into the file '" + classification::FileNameOnly(target) + "'");
   return true;
 }
 
@@ -223,10 +245,7 @@ void Form1Handlers::Save1Click() {
                                : "Save the current classification file as a new version?";
     if (dialogs_.MessageBox(question, std::string(), MsgButtons::YesNoCancel) != MsgAnswer::Yes)
       return;
-    // The number goes up only once the version is written, so a failed save is tried again
-    // under the same number.
-    if (SaveVersion(VersionFileName(classification::BaseName, classification::Version + 1)))
-      ++classification::Version;
+    SaveNextVersion(Numbering::Raised);
   });
 }
 
@@ -234,7 +253,8 @@ bool Form1Handlers::AskAndSaveAtExit() {
   if (!classification::Modified) return true;
   switch (dialogs_.MessageBox(SaveModifiedQuestion, std::string(), MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:
-      return SaveVersion(VersionFileName(classification::BaseName, classification::Version + 1));
+      // The program ends once it is written; only a save that did not happen spends the number.
+      return SaveNextVersion(Numbering::RaisedUnlessWritten);
     case MsgAnswer::No:
       return true;
     default:
@@ -377,6 +397,13 @@ void Form1Handlers::SaveChanges(int tab) {
     return;
   }
   std::string text = JoinedLines(lines);
+  // Byte 26 ends a file that is read: such a text could never be written.
+  if (text.find('\x1a') != std::string::npos) {
+    dialogs_.ShowMessage("The description of category " + c.Code +
+                         " holds a Ctrl+Z character, which cannot be saved: a file that is read "
+                         "ends at it");
+    return;
+  }
   // Only a lowest-level category has a description, and each has one; a text of blanks alone
   // is none.
   const bool blank = plat::Trim(text).empty();
@@ -396,10 +423,18 @@ void Form1Handlers::SaveChanges(int tab) {
   c.SplitDescription();
   std::string bad;
   c.CheckKeyWords(bad);
-  if (!bad.empty()) {
-    dialogs_.ShowMessage(std::string(tab == Tab1 ? "Square brackets [ ] inside a word '"
-                                                 : "Square brackets [ ] inside word '") +
-                         bad + "' not properly established");
+  // With the pattern kept, each "[" pairs with the "]" of its word. The coder keeps braces
+  // inside brackets while the word index drops them: the two would disagree on the key word.
+  const std::string braced = bad.empty() ? BracedKeyWord(text) : std::string();
+  if (!bad.empty() || !braced.empty()) {
+    if (!bad.empty())
+      dialogs_.ShowMessage(std::string(tab == Tab1 ? "Square brackets [ ] inside a word '"
+                                                   : "Square brackets [ ] inside word '") +
+                           bad + "' not properly established");
+    else
+      dialogs_.ShowMessage("The description of category " + c.Code +
+                           " cannot be saved: its key-word '" + braced +
+                           "' holds a brace { }, which a key-word cannot hold");
     c.Description = old;
     c.SplitDescription();
     c.CheckKeyWords(bad);

@@ -35,6 +35,9 @@ std::string KeyWordOfEntry(const std::string& word);
 // A key word that can stand in brackets: no blank, control character, word-splitting
 // punctuation, bracket or brace.
 bool KeyWordFits(const std::string& word);
+// The first key word of the text, with its brackets, that holds a brace between them; empty
+// when there is none.
+std::string BracedKeyWord(const std::string& text);
 
 class Form1Handlers {
  public:
@@ -85,7 +88,10 @@ class Form1Handlers {
   void ShowCategory(int tab, int category);
   void PositionWordIndex(int row);
   bool AskAndSaveAtExit();
-  bool SaveVersion(const std::string& fileName);
+  // Raised: the save spends the number whatever happens once the file's name is reached;
+  // RaisedUnlessWritten: only when the file was not written.
+  enum class Numbering { Raised, RaisedUnlessWritten };
+  bool SaveNextVersion(Numbering numbering);
   void WordChoice();
   void CategoryChoice();
 

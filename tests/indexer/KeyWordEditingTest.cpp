@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Session.h"
+#include "cat_RecordingCategoryWindow.h"
 #include "classification/WordIndex.h"
+#include "coding/Categories.h"
+#include "coding/ClassificationReader.h"
+#include "coding/CodingProject.h"
+#include "coding/MessageSinks.h"
 
 using namespace indexer;
 using indexer_testing::RecordingForm1Index;
@@ -247,6 +254,28 @@ TEST(DescriptionEditors, SaveChangesByTabAndText) {
       {"blanks on a group", 2, "0110", {"  "}, "", "", {}},
       {"empty, lowest", 2, "0180", {" ", ""},
        "The description of category 0180 must not be empty: it cannot be saved", "tapicer", {}},
+      // Byte 26 ends a file that is read: the version could never be written.
+      {"Ctrl+Z, tab 1", 1, "0111", {"Other occupations\x1a of category 2325"},
+       "The description of category 0111 holds a Ctrl+Z character, which cannot be saved: a "
+       "file that is read ends at it",
+       "stolarz meblowy", {}},
+      {"Ctrl+Z, tab 2", 2, "0180", {"Other occupations", "\x1a of category 2325"},
+       "The description of category 0180 holds a Ctrl+Z character, which cannot be saved: a "
+       "file that is read ends at it",
+       "tapicer", {}},
+      // A brace between the brackets: the word index and the coder would read two key words.
+      {"brace inside the brackets, tab 1", 1, "0111", {"sedzia [jud{g}e]"},
+       "The description of category 0111 cannot be saved: its key-word '[jud{g}e]' holds a "
+       "brace { }, which a key-word cannot hold",
+       "stolarz meblowy", {}},
+      {"braces inside the brackets, tab 2", 2, "0180", {"sedzia [{judge}]"},
+       "The description of category 0180 cannot be saved: its key-word '[{judge}]' holds a "
+       "brace { }, which a key-word cannot hold",
+       "tapicer", {}},
+      {"braces around the brackets", 1, "0111", {"sedzia {[judge]}"}, "", "sedzia {[judge]}",
+       {"[judge]"}},
+      {"braces beside a key word", 2, "0180", {"text {hidden} [judge]"}, "",
+       "text {hidden} [judge]", {"[judge]"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -340,4 +369,36 @@ TEST(DescriptionEditors, TheOtherTabShowsTheSavedText) {
   s.h.BitBtn1Click();
   EXPECT_EQ(s.form.editor[1], Rows{"[stol]arz meblowy"});
   EXPECT_EQ(s.form.listBox5, Rows{"[stol]"});
+}
+
+// Braces outside the brackets are saved, written and read by the coder, who finds both
+// categories under their key word.
+TEST(DescriptionEditors, BracesOutsideTheBracketsReachTheCoderUnderTheKeyWord) {
+  Session s;
+  s.Open("plan.z07");
+  s.ChooseWord("meblowy");
+  s.ClickListBox2(0);
+  s.form.editor[0] = {"sedzia {[judge]}"};
+  s.h.BitBtn1Click();
+  s.ClickCategory("0180");
+  s.form.editor[1] = {"text {hidden} [judge]"};
+  s.h.BitBtn8Click();
+  ASSERT_EQ(s.Description("0111"), "sedzia {[judge]}");
+  ASSERT_EQ(s.Description("0180"), "text {hidden} [judge]");
+  s.dialogs.ExpectBox(MsgAnswer::Yes);
+  s.dialogs.ExpectBox(MsgAnswer::Ok);
+  s.h.Save1Click();
+  ASSERT_TRUE(s.dialogs.Done());
+
+  coding::ResetSessionState();
+  coding::CodeWidth = 4;
+  coding::RecordingMessageSink sink;
+  cat_test::RecordingCategoryWindow window;
+  ASSERT_TRUE(coding::ReadClassificationFile(s.dir.File("plan.z08"), sink, window));
+  const std::optional<coding::TKatKlucz> key = coding::KeyWordIndex.Find("JUDGE");
+  ASSERT_TRUE(key.has_value());
+  std::set<std::string> codes;
+  for (const coding::TIndeks& ref : key->Refs) codes.insert(coding::Categories.Objects(ref.CategoryIndex)->Code);
+  EXPECT_EQ(codes, (std::set<std::string>{"0111", "0180"}));
+  coding::ResetSessionState();
 }

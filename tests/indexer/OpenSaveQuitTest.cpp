@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,7 +193,7 @@ TEST(Save, QuestionsAnswersAndTheFileWritten) {
        {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Ok},
        {kSaveCurrent, ReplaceQuestion("$plan.z06"), Written("$plan.z06")}, "plan.z06", 6},
       {"next version there, kept", "plan.z05", {"plan.z06"}, false,
-       {MsgAnswer::Yes, MsgAnswer::No}, {kSaveCurrent, ReplaceQuestion("$plan.z06")}, "", 5},
+       {MsgAnswer::Yes, MsgAnswer::No}, {kSaveCurrent, ReplaceQuestion("$plan.z06")}, "", 6},
       {"next version there in other letter case", "plan.z05", {"plan.Z06"}, false,
        {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Ok},
        {kSaveCurrent, ReplaceQuestion("$plan.Z06"), Written("$plan.Z06")}, "plan.Z06", 6},
@@ -207,9 +209,13 @@ TEST(Save, QuestionsAnswersAndTheFileWritten) {
       return t;
     };
     for (size_t i = 0; i < c.answers.size(); ++i) s.dialogs.ExpectBox(c.answers[i], path(c.boxes[i]));
+    const std::string status = s.form.status;
     s.h.Save1Click();
     EXPECT_TRUE(s.dialogs.Done());
     EXPECT_EQ(classification::Version, c.version);
+    // The status bar names the file written, in its own letter case.
+    EXPECT_EQ(s.form.status,
+              c.written.empty() ? status : "Classification written into the file '" + c.written + "'");
     Names names = {c.opened};
     names.insert(names.end(), c.existing.begin(), c.existing.end());
     if (!c.written.empty() && std::find(names.begin(), names.end(), c.written) == names.end())
@@ -254,32 +260,65 @@ TEST(Save, EachSaveWritesTheNextNumberAndTheFilesReadBack) {
   EXPECT_EQ(again.Description("0180"), "tapicer {[obicia]}");
 }
 
-TEST(Save, AFailedWriteKeepsTheEarlierFileAndTheNumber) {
-  Session s;
-  s.Open("plan.z05");
-  s.dir.Write("plan.z06", "old");
-  {
-    FileSizeLimit full;
-    s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveCurrent);
-    s.dialogs.ExpectBox(MsgAnswer::Yes, ReplaceQuestion(s.dir.File("plan.z06")));
-    s.dialogs.ExpectBox(MsgAnswer::Ok);  // the error; no confirmation follows
-    s.h.Save1Click();
-  }
-  EXPECT_TRUE(s.dialogs.Done());
-  ASSERT_EQ(s.dialogs.Boxes().size(), 3u);
-  EXPECT_NE(s.dialogs.Boxes()[2].text.find(s.dir.File("plan.z06")), std::string::npos)
-      << s.dialogs.Boxes()[2].text;
-  EXPECT_EQ(classification::Version, 5);
-  EXPECT_EQ(s.dir.Read("plan.z06"), "old");
-  EXPECT_EQ(s.dir.Names(), (Names{"plan.z05", "plan.z06"}));
-  // The next Save tries the same number again.
-  s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveCurrent);
-  s.dialogs.ExpectBox(MsgAnswer::Yes, ReplaceQuestion(s.dir.File("plan.z06")));
-  s.dialogs.ExpectBox(MsgAnswer::Ok, Written(s.dir.File("plan.z06")));
-  s.h.Save1Click();
-  EXPECT_TRUE(s.dialogs.Done());
-  EXPECT_EQ(classification::Version, 6);
-  EXPECT_EQ(s.dir.Read("plan.z06"), classification::ClassificationFileText());
+// A file kept at the replace question, a write that fails, a folder of that name: the number
+// is spent, nothing is replaced, and the next save, by Save or by Quit, writes the one after.
+TEST(Save, ANameThatCannotBeWrittenNeverBlocksTheNextSave) {
+  enum class Block { Kept, Full, Folder };
+  enum class By { Save, Quit, Close };
+  for (const Block block : {Block::Kept, Block::Full, Block::Folder})
+    for (const By by : {By::Save, By::Quit, By::Close}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(block)) + "/" + std::to_string(static_cast<int>(by)));
+      Session s;
+      s.Open("plan.z05");
+      Modify(s);
+      if (block == Block::Folder)
+        ASSERT_TRUE(std::filesystem::create_directory(s.dir.File("plan.z06")));
+      else
+        s.dir.Write("plan.z06", "old");
+      const std::string status = s.form.status;
+      bool ends = false;
+      {
+        std::optional<FileSizeLimit> full;
+        if (block == Block::Full) full.emplace();
+        if (by == By::Close) s.dialogs.ExpectBox(MsgAnswer::Yes, "Exit application?");
+        s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+        if (block != Block::Folder)
+          s.dialogs.ExpectBox(block == Block::Kept ? MsgAnswer::No : MsgAnswer::Yes,
+                              ReplaceQuestion(s.dir.File("plan.z06")));
+        if (block != Block::Kept) s.dialogs.ExpectBox(MsgAnswer::Ok);  // the error, no confirmation
+        if (by == By::Save) s.h.Save1Click();
+        if (by == By::Quit) s.h.Quit1Click();
+        if (by == By::Close) s.h.FormCloseQuery(ends);
+      }
+      ASSERT_TRUE(s.dialogs.Done());
+      if (block != Block::Kept) {
+        EXPECT_NE(s.dialogs.Boxes().back().text.find(s.dir.File("plan.z06")), std::string::npos)
+            << s.dialogs.Boxes().back().text;
+      }
+      EXPECT_FALSE(s.form.terminated);
+      EXPECT_FALSE(ends);
+      EXPECT_EQ(classification::Version, 6);
+      EXPECT_EQ(s.form.status, status);
+      if (block != Block::Folder) {
+        EXPECT_EQ(s.dir.Read("plan.z06"), "old");
+      }
+      EXPECT_EQ(s.dir.Names(), (Names{"plan.z05", "plan.z06"}));
+      // The next save, by the same way, writes plan.z07 and asks nothing about plan.z06.
+      if (by == By::Close) s.dialogs.ExpectBox(MsgAnswer::Yes, "Exit application?");
+      s.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+      s.dialogs.ExpectBox(MsgAnswer::Ok, Written(s.dir.File("plan.z07")));
+      if (by == By::Save) s.h.Save1Click();
+      if (by == By::Quit) s.h.Quit1Click();
+      if (by == By::Close) s.h.FormCloseQuery(ends);
+      EXPECT_TRUE(s.dialogs.Done());
+      EXPECT_EQ(classification::Version, by == By::Save ? 7 : 6);
+      EXPECT_EQ(by == By::Quit, s.form.terminated);
+      EXPECT_EQ(by == By::Close, ends);
+      EXPECT_EQ(s.dir.Read("plan.z07"), classification::ClassificationFileText());
+      if (block != Block::Folder) {
+        EXPECT_EQ(s.dir.Read("plan.z06"), "old");
+      }
+    }
 }
 
 TEST(Save, AVersionThatWouldNotReadBackIsNotWritten) {

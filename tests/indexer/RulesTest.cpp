@@ -96,3 +96,19 @@ TEST(KeyWordFits, NothingThatSplitsOrBreaksAMark) {
                         "[a", "a]", "{a", "a}"})
     EXPECT_FALSE(KeyWordFits(w)) << w;
 }
+
+TEST(BracedKeyWord, TheFirstKeyWordWithABraceBetweenItsBrackets) {
+  struct Case {
+    std::string text, braced;
+  } cases[] = {
+      {"sedzia [jud{g}e]", "[jud{g}e]"},
+      {"[{judge}]", "[{judge}]"},
+      {"[a]rz [b}]", "[b}]"},
+      {"[a]{b} [c{d}]x [e{f}]", "[c{d}]"},
+      {"sedzia {[judge]}", ""},
+      {"text {hidden} [judge]", ""},
+      {"[stol]arz {meblowy}", ""},
+      {"no marks {at all}", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BracedKeyWord(c.text), c.braced) << c.text;
+}

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -25,6 +26,17 @@ void PressButton(QPushButton* button, Press how) {
   ASSERT_TRUE(button->hasFocus()) << button->objectName().toStdString();
   QTest::keyClick(button, how == Press::Return ? Qt::Key_Return : Qt::Key_Enter,
                   how == Press::Return ? Qt::NoModifier : Qt::KeypadModifier);
+}
+
+// 0180 chosen on the first page, through its word, or on the second; the page's editor.
+indexer::DescriptionEditor* Show0180(Window& w, bool firstPage) {
+  if (firstPage) {
+    w.ChooseWord("tapicer");
+    Window::Click(w.form.ListBox2, 0);
+  } else {
+    w.ChooseCategory("0180");
+  }
+  return firstPage ? w.form.Memo2 : w.form.Memo3;
 }
 
 const char* Name(Press how) {
@@ -200,13 +212,7 @@ TEST(DescriptionEditorsOnTheWindow, SaveChangesPressedByEnterSavesTheText) {
       Window w;
       w.Open();
       auto& f = w.form;
-      if (firstPage) {
-        w.ChooseWord("tapicer");
-        Window::Click(f.ListBox2, 0);
-      } else {
-        w.ChooseCategory("0180");
-      }
-      indexer::DescriptionEditor* editor = firstPage ? f.Memo2 : f.Memo3;
+      indexer::DescriptionEditor* editor = Show0180(w, firstPage);
       QPushButton* save = firstPage ? f.BitBtn1 : f.BitBtn8;
       editor->setFocus();
       editor->moveCursor(QTextCursor::End);
@@ -217,5 +223,93 @@ TEST(DescriptionEditorsOnTheWindow, SaveChangesPressedByEnterSavesTheText) {
       EXPECT_FALSE(save->isEnabled());
       EXPECT_GE(Window::RowOf(f.ListBox1, "[obicia]"), 0);
       EXPECT_TRUE(classification::Modified);
+    }
+}
+
+namespace {
+
+// The description editor of one page, showing 0180, its text replaced by a paste of text.
+indexer::DescriptionEditor* PasteInto0180(Window& w, bool firstPage, const QString& text) {
+  indexer::DescriptionEditor* editor = Show0180(w, firstPage);
+  editor->setFocus();
+  editor->selectAll();
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(editor, " ");  // a typed key enables Save changes whatever the paste did
+  return editor;
+}
+
+}  // namespace
+
+// A Ctrl+Z pasted from an old text file is refused at Save changes, naming the category;
+// nothing changes and the version stays saveable.
+TEST(DescriptionEditorsOnTheWindow, ACtrlZPastedIsRefusedAndTheVersionStaysSaveable) {
+  const QString pasted = QStringLiteral(u"Other occupations\u001a of category 2325");
+  for (const bool firstPage : {true, false}) {
+    SCOPED_TRACE(firstPage ? "first page" : "second page");
+    Window w;
+    w.Open("plan.z07");
+    indexer::DescriptionEditor* editor = PasteInto0180(w, firstPage, pasted);
+    ASSERT_TRUE(editor->toPlainText().contains(QChar(0x1a)));
+    QPushButton* save = firstPage ? w.form.BitBtn1 : w.form.BitBtn8;
+    ASSERT_TRUE(save->isEnabled());
+    w.dialogs.ExpectBox(MsgAnswer::Ok);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(w.dialogs.Done());
+    ASSERT_EQ(w.dialogs.Boxes().size(), 1u);
+    EXPECT_TRUE(w.dialogs.Boxes()[0].text.starts_with("The description of category 0180 holds a Ctrl+Z character"))
+        << w.dialogs.Boxes()[0].text;
+    EXPECT_EQ(Window::Description("0180"), "tapicer");
+    EXPECT_FALSE(classification::Modified);
+    EXPECT_TRUE(editor->toPlainText().contains(QChar(0x1a)));  // kept for correction
+    EXPECT_TRUE(w.form.Panel1->isEnabled());
+    // Save writes the next version as it stands.
+    w.dialogs.ExpectBox(MsgAnswer::Yes, "Save the current classification file as a new version?");
+    w.dialogs.ExpectBox(MsgAnswer::Ok, "A current version of classification has been written into "
+                                       "the file '" + w.dir.File("plan.z08") + "'");
+    w.form.Save1->trigger();
+    EXPECT_TRUE(w.dialogs.Done());
+    EXPECT_TRUE(w.dir.Exists("plan.z08"));
+  }
+}
+
+// A brace between a key word's brackets is refused on either page, as the add buttons refuse
+// such a word; braces outside the brackets are stored and saved.
+TEST(DescriptionEditorsOnTheWindow, ABraceInsideAKeyWordsBracketsIsRefused) {
+  struct Case {
+    QString text;
+    std::string refusedWord;  // empty: stored
+  } cases[] = {
+      {"sedzia [jud{g}e]", "[jud{g}e]"},
+      {"sedzia [{judge}]", "[{judge}]"},
+      {"sedzia {[judge]}", ""},
+      {"text {hidden} [judge]", ""},
+  };
+  for (const bool firstPage : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text.toStdString() + (firstPage ? ", first page" : ", second page"));
+      Window w;
+      w.Open("plan.z07");
+      PasteInto0180(w, firstPage, c.text);
+      if (!c.refusedWord.empty())
+        w.dialogs.ExpectBox(MsgAnswer::Ok, "The description of category 0180 cannot be saved: its key-word '" +
+                                               c.refusedWord +
+                                               "' holds a brace { }, which a key-word cannot hold");
+      QTest::mouseClick(firstPage ? w.form.BitBtn1 : w.form.BitBtn8, Qt::LeftButton);
+      ASSERT_TRUE(w.dialogs.Done());
+      EXPECT_EQ(classification::Modified, c.refusedWord.empty());
+      if (!c.refusedWord.empty()) {
+        EXPECT_EQ(Window::Description("0180"), "tapicer");
+        EXPECT_LT(Window::RowOf(w.form.ListBox1, "[judge]"), 0);
+        continue;
+      }
+      EXPECT_EQ(Window::Description("0180"), c.text.toStdString() + " ");
+      EXPECT_EQ(Window::Text(firstPage ? w.form.ListBox4 : w.form.ListBox5, 0), "[judge]");
+      EXPECT_GE(Window::RowOf(w.form.ListBox1, "[judge]"), 0);
+      w.dialogs.ExpectBox(MsgAnswer::Yes, "Save a modified version of classification file?");
+      w.dialogs.ExpectBox(MsgAnswer::Ok);
+      w.form.Save1->trigger();
+      EXPECT_TRUE(w.dialogs.Done());
+      EXPECT_TRUE(w.dir.Exists("plan.z08"));
     }
 }

@@ -1,6 +1,8 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "Window.h"
 
 using indexer_qt_testing::Window;
@@ -191,10 +193,64 @@ TEST(ErrorsOnTheWindow, AFailedSaveIsShownAndTheWindowGoesOn) {
   EXPECT_TRUE(w.dialogs.Done());
   ASSERT_EQ(w.dialogs.Boxes().size(), 2u);
   EXPECT_NE(w.dialogs.Boxes()[1].text.find("gone/plan.z08"), std::string::npos);
-  EXPECT_EQ(classification::Version, 7);
+  EXPECT_EQ(classification::Version, 8);  // the next Save writes plan.z09
   EXPECT_TRUE(w.form.Panel1->isEnabled());
   // Still working: another key word goes in.
   w.Type(w.form.Edit1, "pluszowe");
   QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
   EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]} {[pluszowe]}");
+}
+
+// A file of the next version kept at the replace question, or a folder of that name: the next
+// Save, or Quit's save, writes the version after, and the file kept is as it was.
+TEST(SaveOnTheWindow, ANameAlreadyTakenNeverBlocksTheNextSave) {
+  for (const bool folder : {false, true})
+    for (const bool quit : {false, true}) {
+      SCOPED_TRACE(std::string(folder ? "folder" : "file kept") + (quit ? ", Quit" : ", Save"));
+      Window w;
+      w.Open("class.z01");
+      AddObicia(w);
+      const std::string taken = "class.z02", old = "an earlier version\r\n";
+      if (folder)
+        ASSERT_TRUE(std::filesystem::create_directory(w.dir.File(taken)));
+      else
+        w.dir.Write(taken, old);
+      const QString status = w.form.StatusText->text();
+      w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+      if (folder)
+        w.dialogs.ExpectBox(MsgAnswer::Ok);  // the failed write
+      else
+        w.dialogs.ExpectBox(MsgAnswer::No, "The file '" + w.dir.File(taken) +
+                                               "' exists already. Replace it with the new version?");
+      if (quit)
+        w.form.Quit1->trigger();
+      else
+        w.form.Save1->trigger();
+      ASSERT_TRUE(w.dialogs.Done());
+      if (folder) {
+        EXPECT_NE(w.dialogs.Boxes().back().text.find(w.dir.File(taken)), std::string::npos)
+            << w.dialogs.Boxes().back().text;
+      }
+      EXPECT_EQ(w.form.terminations, 0);
+      EXPECT_EQ(w.form.StatusText->text(), status);
+      w.dialogs.ExpectBox(MsgAnswer::Yes, kSaveModified);
+      w.dialogs.ExpectBox(MsgAnswer::Ok, "A current version of classification has been written into "
+                                         "the file '" + w.dir.File("class.z03") + "'");
+      if (quit)
+        w.form.Quit1->trigger();
+      else
+        w.form.Save1->trigger();
+      EXPECT_TRUE(w.dialogs.Done());
+      EXPECT_EQ(w.form.terminations, quit ? 1 : 0);
+      EXPECT_EQ(w.form.StatusText->text(), "Classification written into the file 'class.z03'");
+      EXPECT_EQ(w.dir.Names(), (std::vector<std::string>{"class.z01", "class.z02", "class.z03"}));
+      if (!folder) {
+        EXPECT_EQ(w.dir.Read(taken), old);
+      }
+      Window again;
+      again.dialogs.ExpectOpenFile(w.dir.File("class.z03"));
+      again.form.Open1->trigger();
+      EXPECT_TRUE(again.form.Save1->isEnabled());
+      EXPECT_EQ(Window::Description("0180"), "tapicer {[obicia]}");
+    }
 }
