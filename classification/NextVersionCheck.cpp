@@ -146,10 +146,10 @@ bool RefusedForCtrlZ(TNextVersionCheck& check) {
   Faults faults;
   for (const auto& e : Categories) {
     const TKatZaw& c = *e.object;
-    const char* field = holds(c.Description)                  ? "description"
-                        : holds(c.Name)                       ? "name"
-                        : holds(ShortLabelAsWritten(c))       ? "short label"
-                                                              : nullptr;
+    const char* field = holds(c.Description)            ? "description"
+                        : holds(c.Name)                 ? "name"
+                        : holds(ShortLabelAsWritten(c)) ? "short label"
+                                                        : nullptr;
     if (field)
       faults.Add(c.Code, std::string("its ") + field +
                              " holds a Ctrl+Z character, at which a read ends the file");
