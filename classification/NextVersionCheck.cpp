@@ -111,7 +111,11 @@ class Faults {
     ++count_;
   }
   bool Empty() const { return count_ == 0; }
-  int Count() const { return count_; }
+  // The message that refuses the save for these faults.
+  std::string Refusal() const {
+    return "The new version has not been written: " + Listed() + ". Correct the " +
+           (count_ == 1 ? "category" : "categories") + " and save once again.";
+  }
   std::string Listed() const {
     if (count_ == 1)
       return "category " + listed_[0].first +
@@ -155,8 +159,7 @@ bool RefusedForCtrlZ(TNextVersionCheck& check) {
                              " holds a Ctrl+Z character, at which a read ends the file");
   }
   if (!faults.Empty()) {
-    check.Refusal = "The new version has not been written: " + faults.Listed() + ". Correct the " +
-                    (faults.Count() == 1 ? "category" : "categories") + " and save once again.";
+    check.Refusal = faults.Refusal();
     return true;
   }
   for (size_t i = 0; i < WrittenHeaderLineCount(); ++i)
@@ -240,8 +243,7 @@ TNextVersionCheck CheckNextVersion() {
     if (!name.empty() || !label.empty()) changes.Add(held.Code, name + label);
   }
   if (!refusals.Empty())
-    check.Refusal = "The new version has not been written: " + refusals.Listed() + ". Correct the " +
-                    (refusals.Count() == 1 ? "category" : "categories") + " and save once again.";
+    check.Refusal = refusals.Refusal();
   else if (!changes.Empty())
     check.Question = Capitalised(changes.Listed()) +
                      ". Names and short labels cannot be edited in this window. Write the new "

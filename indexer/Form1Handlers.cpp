@@ -425,16 +425,16 @@ void Form1Handlers::SaveChanges(int tab) {
   c.CheckKeyWords(bad);
   // With the pattern kept, each "[" pairs with the "]" of its word. The coder keeps braces
   // inside brackets while the word index drops them: the two would disagree on the key word.
-  const std::string braced = bad.empty() ? BracedKeyWord(text) : std::string();
-  if (!bad.empty() || !braced.empty()) {
-    if (!bad.empty())
-      dialogs_.ShowMessage(std::string(tab == Tab1 ? "Square brackets [ ] inside a word '"
-                                                   : "Square brackets [ ] inside word '") +
-                           bad + "' not properly established");
-    else
-      dialogs_.ShowMessage("The description of category " + c.Code +
-                           " cannot be saved: its key-word '" + braced +
-                           "' holds a brace { }, which a key-word cannot hold");
+  std::string refusal;
+  if (!bad.empty())
+    refusal = std::string(tab == Tab1 ? "Square brackets [ ] inside a word '"
+                                      : "Square brackets [ ] inside word '") +
+              bad + "' not properly established";
+  else if (const std::string braced = BracedKeyWord(text); !braced.empty())
+    refusal = "The description of category " + c.Code + " cannot be saved: its key-word '" +
+              braced + "' holds a brace { }, which a key-word cannot hold";
+  if (!refusal.empty()) {
+    dialogs_.ShowMessage(refusal);
     c.Description = old;
     c.SplitDescription();
     c.CheckKeyWords(bad);
